@@ -1,0 +1,45 @@
+// The data archive format shared by the asset packer and the game.
+//
+// Layout (all integers little-endian):
+//   header  : "OWAR" magic, u32 version (1), u32 entry count, u32 index offset,
+//             u32 index size, u32 CRC-32 of the plain index
+//   entries : zlib streams, one per file
+//   index   : per entry u16 path length, path bytes (lower case, '/' separated,
+//             e.g. "data/image/sys/black.png"), u32 offset, u32 stored size,
+//             u32 original size, u32 CRC-32 of the original bytes;
+//             obfuscated with a keystream derived from the 12-character key
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ArchiveInput {
+    std::string path;  // as the game names it, e.g. "data\\Image\\sys\\Black.png"
+    std::vector<uint8_t> bytes;
+};
+
+// Lower case, '\\' -> '/', no leading "./".
+std::string NormaliseArchivePath(const std::string& path);
+
+// Writes entries in the given order; reproducible byte for byte.
+bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entries, const std::string& key);
+
+class ArchiveReader {
+public:
+    // Reads and checks the header and index; false (with one line on stderr) if damaged.
+    bool Open(const std::string& file, const std::string& key);
+    bool IsOpen() const;
+    bool Contains(const std::string& path) const;
+    // The entry's bytes, checked against size and CRC; nullopt (one line on stderr) if damaged or absent.
+    std::optional<std::vector<uint8_t>> Read(const std::string& path) const;
+    std::vector<std::string> Paths() const;
+
+private:
+    struct Entry { uint32_t offset, storedSize, originalSize, crc; };
+    std::string file_;
+    std::vector<uint8_t> data_;
+    std::vector<std::pair<std::string, Entry>> index_;
+    bool open_ = false;
+};

@@ -1,0 +1,12 @@
+// Reading the game's data files: "data\..." paths looked up case-insensitively
+// in the archive (when archives are in use) or in the loose data/ tree.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The bytes of a data file; nullopt with one line on stderr naming the file
+// when it is missing or damaged. Safe to call from the loader's worker thread.
+std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath);

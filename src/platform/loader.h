@@ -1,0 +1,14 @@
+// Background loading. While async loading is on, a load hands its decoding to
+// a worker thread and its finishing (texture creation, table update) to the
+// main thread; the handle is valid at once. Headless runs finish a fixed
+// number of loads per presented frame, in submission order.
+#pragma once
+
+#include <functional>
+
+bool AsyncLoadingOn();
+// decode runs on the worker (or at once when loading is synchronous);
+// finish runs afterwards on the main thread.
+void SubmitLoad(std::function<void()> decode, std::function<void()> finish);
+// Finishes what is ready; called by FlipScreen and ProcessMessages.
+void PumpLoads();

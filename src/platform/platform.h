@@ -1,0 +1,128 @@
+// The kit layer: every operation the game calls for its window, drawing,
+// text, images, sounds, input, time, chance, archives and background loading.
+// Game code includes only this header; SDL and friends stay behind it.
+//
+// Handles are plain integers; -1 means failure. Drawing, playing or querying
+// an invalid handle does nothing (queries return -1 or 0 as documented).
+// Positions are 1280 x 720 game pixels whatever the window size.
+// Angles are radians, 0 pointing up the screen, growing clockwise.
+#pragma once
+
+#include <cstdint>
+
+// ---- Key codes: the game's 256-entry key table is indexed by these. ----
+enum KeyCode : int {
+    KEY_ESCAPE = 0x01,
+    KEY_1 = 0x02,
+    KEY_2 = 0x03,
+    KEY_BACKSPACE = 0x0E,
+    KEY_W = 0x11,
+    KEY_R = 0x13,
+    KEY_Y = 0x15,
+    KEY_LBRACKET = 0x1A,
+    KEY_RBRACKET = 0x1B,
+    KEY_RETURN = 0x1C,
+    KEY_A = 0x1E,
+    KEY_S = 0x1F,
+    KEY_D = 0x20,
+    KEY_LSHIFT = 0x2A,
+    KEY_C = 0x2E,
+    KEY_N = 0x31,
+    KEY_SPACE = 0x39,
+};
+
+// Draw targets, blend modes, filters, sound modes.
+constexpr int DRAW_TARGET_BACK = 0;
+constexpr int BLEND_NONE = 0;
+constexpr int BLEND_ALPHA = 1;
+constexpr int FILTER_NEAREST = 0;
+constexpr int FILTER_BILINEAR = 1;
+constexpr int SOUND_LOAD_DECODED = 0;
+constexpr int SOUND_LOAD_COMPRESSED = 2;
+constexpr int PLAY_BACKGROUND = 1;  // once, returns at once
+constexpr int PLAY_LOOP = 3;        // loop, returns at once
+
+// Font styles: 0 plain, 1 plain with edge, 2 anti-aliased, 3 anti-aliased with edge.
+constexpr int FONT_STYLE_AA_EDGE = 3;
+
+// ---- Window and frame ----
+int PlatformInit();          // -1 on failure (including a second running copy)
+int PlatformEnd();
+int ProcessMessages();       // nonzero: the program must end
+int UserRequestedClose();    // 1 once after a close-button click, then 0
+void SetScreenMode(int width, int height, int bits, int hertz);
+void SetWindowed(int windowed);
+void SetWindowTitle(const char* utf8Title);
+void SetWindowIcon(int resourceNumber);
+void SetWindowStyle(int style);
+void SetBackgroundColour(int red, int green, int blue);
+void SetWaitForVSync(int on);
+void SetLogOutput(int on);
+void SetSingleInstance(int on);
+void SetCursorConfined(int on);
+void SetCloseButtonRaisesFlag(int on);
+void SetSystemKeysOff(int on);
+void SetDrawTarget(int target);
+void ClearScreen();
+void FlipScreen();
+
+// ---- Drawing ----
+void DrawImage(int x, int y, int image, int transparent);
+void DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror = 0);
+void DrawImagePivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int image,
+                    int transparent, int mirror = 0);
+void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent,
+                   int mirror = 0);
+void DrawImageF(float x, float y, int image, int transparent);
+void DrawImageRotatedF(float x, float y, double scale, double angle, int image, int transparent, int mirror = 0);
+void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale, double angle, int image,
+                     int transparent, int mirror = 0);
+void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness = 1);
+void SetBlendMode(int mode, int value);  // value clamped to 0..255 and kept until changed
+void SetDrawFilter(int filter);
+unsigned ColourOf(int red, int green, int blue);
+
+// ---- Text (UTF-8) ----
+// face nullptr or "" gives the default Japanese-capable sans; thickness/style -1 give the defaults.
+int CreateFont(const char* face, int size, int thickness, int style);
+void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigned edgeColour = 0);
+void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+// ---- Images ----
+int LoadImage(const char* path);
+// Cuts count frames of width x height row by row into handles[]; returns 0, or -1 (handles set to -1).
+int LoadImageGrid(const char* path, int count, int columns, int rows, int width, int height, int* handles);
+int GetImageSize(int image, int* width, int* height);  // 0, or -1 for an invalid handle
+int DeleteImage(int image);
+void SetImageColourDepth(int bits);  // 16 or 32, for images made afterwards
+
+// ---- Sounds ----
+void SetSoundLoadMode(int mode);
+int LoadSound(const char* path, int buffers = 3);
+int DuplicateSound(int sound, int buffers = 3);
+int PlaySound(int sound, int kind, int fromStart = 1);
+int StopSound(int sound);
+int IsSoundPlaying(int sound);          // 1 playing, 0 not, -1 invalid handle
+int SetSoundVolume(int volume, int sound);  // 0..255 on a perceptual curve
+int DeleteSound(int sound);
+
+// ---- Input ----
+int GetKeyStates(unsigned char keys[256]);  // 1 = down, by KeyCode
+int IsKeyDown(int code);                    // asked at the moment of the call
+int GetMousePosition(int* x, int* y);       // game pixels
+int SetMousePosition(int x, int y);
+int GetMouseButtons();                      // bit 0 left, bit 1 right
+void ShowMouseCursor(int show);
+
+// ---- Time and chance ----
+int NowMilliseconds();
+void SleepMilliseconds(int milliseconds);
+int RandomUpTo(int n);  // uniform over 0..n inclusive
+
+// ---- Archives and loading ----
+void UseArchives(int on);
+void SetArchiveExtension(const char* extension);
+void SetArchiveKey(const char* key);
+void SetAsyncLoading(int on);
+int PendingLoads();

@@ -1,0 +1,11 @@
+// The start, clear and time-up captions of a battle.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t cutInAlpha;
+extern int32_t startCutInActive;
+
+void DrawStartCutIn();
+void DrawClearCutIn();
+void DrawTimeUpCutIn();
