@@ -35,24 +35,43 @@ int PresentedFrames();
 const std::vector<uint32_t>& PresentedPixels();
 bool WritePresentedPng(const std::string& path);
 
-// Archive location override (default: data.VUZOdE in the working directory).
+// Archive location override (default: data.<extension> in the working
+// directory). The loose data/ tree used when there is no archive is looked
+// for in the archive's folder. ResetPlatformForTests forgets the override.
 void SetArchivePath(const std::string& path);
+
+// What the window calls asked for (headless runs only record them).
+struct WindowRecord {
+    int width = 640, height = 480, bits = 32, hertz = 60;
+    int windowed = 1;
+    std::string title;
+    int icon = 0, style = 0;
+    int backgroundRed = 0, backgroundGreen = 0, backgroundBlue = 0;
+    int waitForVSync = 1, logOutput = 1, singleInstance = 0, cursorConfined = 0;
+    int closeButtonRaisesFlag = 0, systemKeysOff = 0, cursorShown = 1, drawTarget = 0;
+};
+const WindowRecord& RecordedWindow();
 
 // Draw log: every draw call of the current frame, for tests.
 struct DrawRecord {
-    enum Kind { Image, Rotated, Pivot, Rect, Line, Text } kind;
-    int image;            // handle (-1 for lines and text)
-    float x, y;           // position as passed
-    float pivotX, pivotY;
-    int srcX, srcY, width, height;
-    double scale, angle;
-    int blendMode, blendValue;  // blend state in force (value clamped)
-    int transparent;
-    std::string text;     // Text records
+    enum Kind { Image, Rotated, Pivot, Rect, Line, Text } kind = Image;
+    int image = -1;             // handle (-1 for lines and text)
+    float x = 0, y = 0;         // position as passed (lines: the first end)
+    float pivotX = 0, pivotY = 0;
+    int srcX = 0, srcY = 0, width = 0, height = 0;  // Rect source; lines: width is the thickness
+    double scale = 1, angle = 0;
+    int blendMode = 0, blendValue = 0;  // blend state in force (value clamped)
+    int transparent = 0;
+    int mirror = 0;
+    float x2 = 0, y2 = 0;       // lines: the second end
+    unsigned colour = 0;        // lines and text
+    int font = -1;              // text
+    std::string text;           // Text records
 };
 void EnableDrawLog(bool on);
 const std::vector<DrawRecord>& DrawLog();  // cleared by ClearScreen
 std::string ImageSource(int image);        // "path" or "path#frame"; "" if invalid
+int TextRasterisations();                  // strings rendered (not found in the text cache) so far
 
 // Restarts every platform table (images, sounds, fonts, input, clock, flags)
 // so that tests can begin clean. Headless only.

@@ -10,5 +10,8 @@ bool AsyncLoadingOn();
 // decode runs on the worker (or at once when loading is synchronous);
 // finish runs afterwards on the main thread.
 void SubmitLoad(std::function<void()> decode, std::function<void()> finish);
-// Finishes what is ready; called by FlipScreen and ProcessMessages.
+// Finishes what is ready; called by FlipScreen and ProcessMessages. Headless
+// runs finish nothing here: their loads advance only with presented frames.
 void PumpLoads();
+// Headless: decodes and finishes the next loadsPerFrame loads. Called by FlipScreen.
+void FinishLoadsForFrame();

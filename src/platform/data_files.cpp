@@ -1,0 +1,145 @@
+// Finding the game's "data\..." files: in the packed archive when archives are
+// in use and the archive is present, otherwise in the loose data/ tree beside
+// it. Lookups ignore letter case, like the file system the data was made on.
+#include "platform/data_files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "platform/archive.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class ArchiveStatus { NotTried, Open, Unusable };
+
+struct DataFiles {
+    bool useArchives = false;
+    std::string extension = "dat";
+    std::string key;
+    std::string archivePathOverride;
+    ArchiveStatus status = ArchiveStatus::NotTried;
+    ArchiveReader archive;
+};
+
+std::mutex mutex_;  // the loader's worker reads files too
+DataFiles files_;
+
+std::string ArchiveFile() {
+    if (!files_.archivePathOverride.empty()) return files_.archivePathOverride;
+    return "data." + files_.extension;
+}
+
+fs::path LooseRoot() {
+    const fs::path parent = fs::path(ArchiveFile()).parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+void ForgetArchive() {
+    files_.archive = ArchiveReader{};
+    files_.status = ArchiveStatus::NotTried;
+}
+
+// Opens the archive on first use. A missing archive silently means the loose
+// tree; a damaged one is reported once (by the reader) and then also skipped.
+bool ArchiveInUse() {
+    if (!files_.useArchives) return false;
+    if (files_.status == ArchiveStatus::NotTried) {
+        std::error_code error;
+        const bool present = fs::is_regular_file(ArchiveFile(), error);
+        files_.status = present && files_.archive.Open(ArchiveFile(), files_.key) ? ArchiveStatus::Open
+                                                                                  : ArchiveStatus::Unusable;
+    }
+    return files_.status == ArchiveStatus::Open;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// One path component, matched exactly or else ignoring case.
+std::optional<fs::path> FindEntry(const fs::path& directory, const std::string& name) {
+    std::error_code error;
+    if (fs::exists(directory / name, error)) return directory / name;
+    const std::string wanted = Lower(name);
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        if (Lower(entry.path().filename().string()) == wanted) return entry.path();
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> FindLooseFile(const std::string& gamePath) {
+    fs::path at = LooseRoot();
+    size_t start = 0;
+    while (start <= gamePath.size()) {
+        size_t end = gamePath.find_first_of("\\/", start);
+        if (end == std::string::npos) end = gamePath.size();
+        const std::string part = gamePath.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") return std::nullopt;  // stay inside the data tree
+        std::optional<fs::path> next = FindEntry(at, part);
+        if (!next) return std::nullopt;
+        at = *next;
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(at, error)) return std::nullopt;
+    return at;
+}
+
+std::optional<std::vector<uint8_t>> ReadLooseFile(const std::string& gamePath) {
+    const std::optional<fs::path> file = FindLooseFile(gamePath);
+    if (!file) {
+        std::fprintf(stderr, "data file %s: not found\n", gamePath.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        std::fprintf(stderr, "data file %s: cannot be read\n", gamePath.c_str());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ArchiveInUse()) return files_.archive.Read(gamePath);
+    return ReadLooseFile(gamePath);
+}
+
+void UseArchives(int on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_.useArchives = on != 0;
+}
+
+void SetArchiveExtension(const char* extension) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_.extension = extension ? extension : "";
+    ForgetArchive();
+}
+
+void SetArchiveKey(const char* key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_.key = key ? key : "";
+    ForgetArchive();
+}
+
+void SetArchivePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_.archivePathOverride = path;
+    ForgetArchive();
+}
+
+void ResetDataFiles() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_ = DataFiles{};
+}

@@ -1,0 +1,72 @@
+// Headless runs: the switch into them, the presented picture, the frame hook
+// and the clean restart for tests.
+#include "platform/headless.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+struct HeadlessOutput {
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(GAME_WIDTH) * GAME_HEIGHT, 0xFF000000u);
+    std::function<void(int)> frameHook;
+};
+
+HeadlessOutput output_;
+
+}  // namespace
+
+void EnableHeadless(const HeadlessConfig& config) {
+    Platform().headless = true;
+    Platform().config = config;
+    ResetClockAndRandom(config.seed);
+}
+
+bool IsHeadless() { return Platform().headless; }
+
+void SetFrameHook(std::function<void(int frame)> hook) { output_.frameHook = std::move(hook); }
+
+void RunFrameHook() {
+    if (output_.frameHook) output_.frameHook(PresentedFrames());
+}
+
+// The offscreen picture as presented, always opaque.
+void CapturePresentedFrame() {
+    const SDL_Surface* surface = Platform().offscreen;
+    if (!surface) return;
+    for (int y = 0; y < GAME_HEIGHT; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        uint32_t* out = &output_.pixels[size_t(y) * GAME_WIDTH];
+        for (int x = 0; x < GAME_WIDTH; ++x) out[x] = row[x] | 0xFF000000u;
+    }
+}
+
+const std::vector<uint32_t>& PresentedPixels() { return output_.pixels; }
+
+bool WritePresentedPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = GAME_WIDTH;
+    image.height = GAME_HEIGHT;
+    image.format = PNG_FORMAT_BGRA;
+    if (png_image_write_to_file(&image, path.c_str(), 0, output_.pixels.data(), 0, nullptr)) return true;
+    std::fprintf(stderr, "screenshot %s: %s\n", path.c_str(), image.message);
+    return false;
+}
+
+void ResetHeadlessOutput() { output_ = HeadlessOutput{}; }
+
+void ResetPlatformForTests(const HeadlessConfig& config) {
+    PlatformEnd();
+    ResetWindow();
+    ResetScriptedInput();
+    ResetRenderState();
+    ResetDataFiles();
+    ResetHeadlessOutput();
+    EnableHeadless(config);
+    PlatformInit();
+}

@@ -1,0 +1,228 @@
+// The image table: loading PNGs (at once or in the background), cutting
+// grids into frames that share one texture, sizes and deletion.
+#include "platform/images.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data_files.h"
+#include "platform/handles.h"
+#include "platform/headless.h"
+#include "platform/image_pixels.h"
+#include "platform/loader.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+constexpr int kMaxImages = 1 << kHandleIndexBits;
+
+// One decoded picture on the renderer, shared by every frame cut from it.
+struct TextureSet {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* opaque = nullptr;
+    std::vector<uint32_t> pixels;  // headless only: what the software blit samples
+    TextureSet() = default;
+    TextureSet(const TextureSet&) = delete;
+    TextureSet& operator=(const TextureSet&) = delete;
+    ~TextureSet() {
+        if (opaque && opaque != texture) SDL_DestroyTexture(opaque);
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+enum class ImageState : uint8_t { Free, Loading, Ready, Failed };
+
+struct ImageSlot {
+    ImageState state = ImageState::Free;
+    uint16_t generation = 0;
+    int width = 0, height = 0;
+    std::shared_ptr<TextureSet> textures;
+    DrawableImage drawable{};
+    std::string source;  // "path" or "path#frame"
+};
+
+struct GridShape {
+    int columns = 1, rows = 1, frameWidth = 0, frameHeight = 0;  // 0: the whole image
+};
+
+ImageSlot slots_[kMaxImages];
+int colourDepth_ = 32;
+
+ImageSlot* FindSlot(int handle) {
+    if (handle <= 0) return nullptr;
+    ImageSlot& slot = slots_[HandleIndex(handle)];
+    if (slot.state == ImageState::Free || slot.generation != HandleGeneration(handle)) return nullptr;
+    return &slot;
+}
+
+int AllocateSlot(std::string source, int width, int height) {
+    for (int index = 0; index < kMaxImages; ++index) {
+        ImageSlot& slot = slots_[index];
+        if (slot.state != ImageState::Free) continue;
+        const uint16_t generation = NextGeneration(slot.generation);
+        slot = ImageSlot{};
+        slot.state = ImageState::Loading;
+        slot.generation = generation;
+        slot.width = width;
+        slot.height = height;
+        slot.source = std::move(source);
+        return MakeHandle(index, generation);
+    }
+    std::fprintf(stderr, "image %s: too many images\n", source.c_str());
+    return -1;
+}
+
+void FreeSlot(int handle) {
+    if (ImageSlot* slot = FindSlot(handle)) {
+        const uint16_t generation = slot->generation;
+        *slot = ImageSlot{};
+        slot->generation = generation;
+    }
+}
+
+// Opaque pictures get a format without alpha: blending them by a blend value
+// then takes the renderers' much faster constant-alpha path.
+SDL_Texture* MakeTexture(const uint32_t* pixels, int width, int height, bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(Platform().renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+std::shared_ptr<TextureSet> MakeTextures(const DecodedImage& image, const std::string& path) {
+    if (!Platform().renderer) {
+        std::fprintf(stderr, "image %s: loaded before the platform started\n", path.c_str());
+        return nullptr;
+    }
+    auto set = std::make_shared<TextureSet>();
+    set->texture = MakeTexture(image.pixels.data(), image.width, image.height, !image.hasAlpha);
+    if (set->texture && image.hasAlpha) {
+        const std::vector<uint32_t> opaque = OpaquePixels(image);
+        set->opaque = MakeTexture(opaque.data(), image.width, image.height, true);
+    } else {
+        set->opaque = set->texture;
+    }
+    if (!set->texture || !set->opaque) {
+        std::fprintf(stderr, "image %s: cannot make a texture (%s)\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (Platform().headless) set->pixels = image.pixels;
+    return set;
+}
+
+std::optional<DecodedImage> ReadImage(const std::string& path, int colourDepth) {
+    std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
+    if (!bytes) return std::nullopt;
+    std::optional<DecodedImage> image = DecodePng(*bytes, path);
+    if (image && colourDepth == 16) ReduceToRgb565(*image);
+    return image;
+}
+
+bool GridFits(const DecodedImage& image, const GridShape& grid, const std::string& path) {
+    if (grid.columns * grid.frameWidth <= image.width && grid.rows * grid.frameHeight <= image.height) return true;
+    std::fprintf(stderr, "image %s: %d x %d is too small for %d x %d frames of %d x %d\n", path.c_str(), image.width,
+                 image.height, grid.columns, grid.rows, grid.frameWidth, grid.frameHeight);
+    return false;
+}
+
+// Fills the frames (or marks them failed); handles deleted meanwhile are skipped.
+void FinishImages(const std::vector<int>& handles, const std::optional<DecodedImage>& image, const GridShape& grid,
+                  const std::string& path) {
+    const bool whole = grid.frameWidth == 0;
+    std::shared_ptr<TextureSet> textures;
+    if (image && (whole || GridFits(*image, grid, path))) textures = MakeTextures(*image, path);
+    for (size_t frame = 0; frame < handles.size(); ++frame) {
+        ImageSlot* slot = FindSlot(handles[frame]);
+        if (!slot) continue;
+        if (!textures) {
+            slot->state = ImageState::Failed;
+            continue;
+        }
+        const int column = static_cast<int>(frame) % grid.columns;
+        const int row = static_cast<int>(frame) / grid.columns;
+        slot->width = whole ? image->width : grid.frameWidth;
+        slot->height = whole ? image->height : grid.frameHeight;
+        slot->textures = textures;
+        slot->drawable = {textures->texture, textures->opaque,
+                          SDL_Rect{column * slot->width, row * slot->height, slot->width, slot->height},
+                          textures->pixels.empty() ? nullptr : textures->pixels.data(), image->width};
+        slot->state = ImageState::Ready;
+    }
+}
+
+// Queues one picture for the given frames. False when it already failed
+// (synchronous loading only).
+bool LoadInto(const std::string& path, const std::vector<int>& handles, const GridShape& grid) {
+    auto image = std::make_shared<std::optional<DecodedImage>>();
+    const int colourDepth = colourDepth_;
+    SubmitLoad([path, image, colourDepth] { *image = ReadImage(path, colourDepth); },
+               [path, image, handles, grid] { FinishImages(handles, *image, grid, path); });
+    return FindDrawableImage(handles.front()) != nullptr || AsyncLoadingOn();
+}
+
+}  // namespace
+
+const DrawableImage* FindDrawableImage(int image) {
+    const ImageSlot* slot = FindSlot(image);
+    return slot && slot->state == ImageState::Ready ? &slot->drawable : nullptr;
+}
+
+int LoadImage(const char* path) {
+    if (!path) return -1;
+    const int handle = AllocateSlot(path, 0, 0);
+    if (handle < 0) return -1;
+    if (LoadInto(path, {handle}, GridShape{})) return handle;
+    FreeSlot(handle);
+    return -1;
+}
+
+int LoadImageGrid(const char* path, int count, int columns, int rows, int width, int height, int* handles) {
+    if (!handles || count <= 0) return -1;
+    for (int i = 0; i < count; ++i) handles[i] = -1;
+    if (!path || columns <= 0 || rows <= 0 || width <= 0 || height <= 0 || count > columns * rows) {
+        std::fprintf(stderr, "image %s: bad grid of %d frames\n", path ? path : "(null)", count);
+        return -1;
+    }
+    std::vector<int> frames;
+    for (int i = 0; i < count; ++i) {
+        frames.push_back(AllocateSlot(std::string(path) + "#" + std::to_string(i), width, height));
+        if (frames.back() < 0) break;
+    }
+    const bool allocated = frames.back() >= 0;
+    if (allocated && LoadInto(path, frames, GridShape{columns, rows, width, height})) {
+        for (int i = 0; i < count; ++i) handles[i] = frames[i];
+        return 0;
+    }
+    for (int frame : frames) FreeSlot(frame);
+    return -1;
+}
+
+int GetImageSize(int image, int* width, int* height) {
+    const ImageSlot* slot = FindSlot(image);
+    if (width) *width = slot ? slot->width : 0;
+    if (height) *height = slot ? slot->height : 0;
+    return slot ? 0 : -1;
+}
+
+int DeleteImage(int image) {
+    if (!FindSlot(image)) return -1;
+    FreeSlot(image);
+    return 0;
+}
+
+void SetImageColourDepth(int bits) { colourDepth_ = bits == 16 ? 16 : 32; }
+
+std::string ImageSource(int image) {
+    const ImageSlot* slot = FindSlot(image);
+    return slot ? slot->source : std::string();
+}
+
+void ResetImages() {
+    for (ImageSlot& slot : slots_) slot = ImageSlot{};
+    colourDepth_ = 32;
+}

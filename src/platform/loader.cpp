@@ -1,0 +1,131 @@
+// Background loading: one worker thread decodes in submission order and the
+// main thread finishes loads (creating textures) in the same order, so the
+// game sees loads complete one after another as it queued them.
+#include "platform/loader.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+struct Load {
+    std::function<void()> decode;
+    std::function<void()> finish;
+    bool decoded = false;
+};
+
+struct Loader {
+    bool asyncOn = false;
+    std::deque<std::shared_ptr<Load>> queue;  // submitted, not yet finished
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread worker;
+    bool stopping = false;
+};
+
+Loader loader_;
+
+std::shared_ptr<Load> NextToDecode() {
+    for (const auto& load : loader_.queue) {
+        if (!load->decoded) return load;
+    }
+    return nullptr;
+}
+
+void WorkerMain() {
+    std::unique_lock<std::mutex> lock(loader_.mutex);
+    for (;;) {
+        loader_.wake.wait(lock, [] { return loader_.stopping || NextToDecode() != nullptr; });
+        if (loader_.stopping) return;
+        std::shared_ptr<Load> load = NextToDecode();
+        lock.unlock();
+        load->decode();
+        lock.lock();
+        load->decoded = true;
+    }
+}
+
+void StartWorkerOnce() {
+    if (!loader_.worker.joinable()) loader_.worker = std::thread(WorkerMain);
+}
+
+void StopWorker() {
+    {
+        std::lock_guard<std::mutex> lock(loader_.mutex);
+        loader_.stopping = true;
+    }
+    loader_.wake.notify_all();
+    if (loader_.worker.joinable()) loader_.worker.join();
+}
+
+// Takes the oldest load if its decoding is done.
+std::shared_ptr<Load> PopDecoded() {
+    std::lock_guard<std::mutex> lock(loader_.mutex);
+    if (loader_.queue.empty() || !loader_.queue.front()->decoded) return nullptr;
+    std::shared_ptr<Load> load = loader_.queue.front();
+    loader_.queue.pop_front();
+    return load;
+}
+
+}  // namespace
+
+bool AsyncLoadingOn() { return loader_.asyncOn; }
+
+void SetAsyncLoading(int on) { loader_.asyncOn = on != 0; }
+
+void SubmitLoad(std::function<void()> decode, std::function<void()> finish) {
+    if (!loader_.asyncOn) {
+        decode();
+        finish();
+        return;
+    }
+    auto load = std::make_shared<Load>();
+    load->decode = std::move(decode);
+    load->finish = std::move(finish);
+    {
+        std::lock_guard<std::mutex> lock(loader_.mutex);
+        loader_.queue.push_back(std::move(load));
+    }
+    if (Platform().headless) return;
+    StartWorkerOnce();
+    loader_.wake.notify_one();
+}
+
+void PumpLoads() {
+    if (Platform().headless) return;
+    while (std::shared_ptr<Load> load = PopDecoded()) load->finish();
+}
+
+void FinishLoadsForFrame() {
+    for (int i = 0; i < Platform().config.loadsPerFrame; ++i) {
+        std::shared_ptr<Load> load;
+        {
+            std::lock_guard<std::mutex> lock(loader_.mutex);
+            if (loader_.queue.empty()) return;
+            load = loader_.queue.front();
+            loader_.queue.pop_front();
+        }
+        load->decode();
+        load->finish();
+    }
+}
+
+int PendingLoads() {
+    std::lock_guard<std::mutex> lock(loader_.mutex);
+    return static_cast<int>(loader_.queue.size());
+}
+
+// Unfinished loads are dropped: their handles stay valid and draw nothing.
+void ResetLoader() {
+    StopWorker();
+    std::lock_guard<std::mutex> lock(loader_.mutex);
+    loader_.queue.clear();
+    loader_.stopping = false;
+    loader_.asyncOn = false;
+}

@@ -1,0 +1,41 @@
+// State shared by the platform's own files (never included by game code).
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/headless.h"
+
+constexpr int GAME_WIDTH = 1280;
+constexpr int GAME_HEIGHT = 720;
+
+struct PlatformState {
+    bool headless = false;
+    HeadlessConfig config;
+    bool initialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* backBuffer = nullptr;  // real mode: the game picture before letterboxing
+    SDL_Surface* offscreen = nullptr;   // headless: the software renderer's target
+};
+
+PlatformState& Platform();
+
+// Per-concern resets, called by PlatformEnd and ResetPlatformForTests.
+void ResetImages();
+void ResetText();
+void ResetScriptedInput();
+void ResetRenderState();
+void ResetClockAndRandom(uint64_t seed);
+void ResetLoader();
+void ResetDataFiles();
+void ResetHeadlessOutput();
+void ResetWindow();
+
+// Called by FlipScreen in headless mode after the picture is presented.
+void CapturePresentedFrame();
+void RunFrameHook();
+
+// The size the game draws at (the screen mode; 1280 x 720 when headless).
+void BackBufferSize(int* width, int* height);
+// Where the scaled, letterboxed picture lies in an area of the given size.
+SDL_FRect PictureRect(int outerWidth, int outerHeight);

@@ -1,0 +1,252 @@
+// Image and line drawing on the back buffer: placement, rotation, blending,
+// filtering and the draw log. Costs nothing per call beyond the draw itself
+// (the log is kept only when asked for).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/images.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/render_internal.h"
+#include "platform/soft_blit.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+struct RenderState {
+    int blendMode = BLEND_NONE;
+    int blendValue = 255;
+    int filter = FILTER_NEAREST;
+    bool logOn = false;
+};
+
+RenderState state_;
+std::vector<DrawRecord> log_;
+
+Uint8 AlphaInForce() { return state_.blendMode == BLEND_ALPHA ? static_cast<Uint8>(state_.blendValue) : 255; }
+
+bool NothingShows() { return state_.blendMode == BLEND_ALPHA && state_.blendValue == 0; }
+
+void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
+               SDL_FPoint centre, int transparent, int mirror) {
+    const bool ignoreAlpha = transparent == 0 || image.opaque == image.texture;
+    DrawTexture({ignoreAlpha ? image.opaque : image.texture, ignoreAlpha, source, destination, angle, centre,
+                 mirror != 0, image.pixels, image.stride});
+}
+
+// Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the
+// image turns and scales about it.
+void DrawAboutPivot(DrawRecord::Kind kind, float x, float y, float pivotX, float pivotY, double scale, double angle,
+                    int image, int transparent, int mirror) {
+    const DrawableImage* drawable = FindDrawableImage(image);
+    if (DrawLogOn()) {
+        DrawRecord record;
+        record.kind = kind;
+        record.image = image;
+        record.x = x;
+        record.y = y;
+        record.pivotX = pivotX;
+        record.pivotY = pivotY;
+        record.scale = scale;
+        record.angle = angle;
+        record.transparent = transparent;
+        record.mirror = mirror;
+        LogDraw(std::move(record));
+    }
+    if (!drawable) return;
+    const SDL_Rect& source = drawable->source;
+    const float scaleF = static_cast<float>(scale);
+    const SDL_FPoint centre{pivotX * scaleF, pivotY * scaleF};
+    const SDL_FRect destination{x - centre.x, y - centre.y, source.w * scaleF, source.h * scaleF};
+    DrawFrame(*drawable, source, destination, angle, centre, transparent, mirror);
+}
+
+void DrawAtCorner(float x, float y, int image, int transparent) {
+    const DrawableImage* drawable = FindDrawableImage(image);
+    if (DrawLogOn()) {
+        DrawRecord record;
+        record.image = image;
+        record.x = x;
+        record.y = y;
+        record.transparent = transparent;
+        LogDraw(std::move(record));
+    }
+    if (!drawable) return;
+    const SDL_Rect& source = drawable->source;
+    DrawFrame(*drawable, source, SDL_FRect{x, y, float(source.w), float(source.h)}, 0, SDL_FPoint{0, 0},
+              transparent, 0);
+}
+
+float HalfWidth(int image) {
+    const DrawableImage* drawable = FindDrawableImage(image);
+    return drawable ? drawable->source.w * 0.5f : 0.0f;
+}
+
+float HalfHeight(int image) {
+    const DrawableImage* drawable = FindDrawableImage(image);
+    return drawable ? drawable->source.h * 0.5f : 0.0f;
+}
+
+void SetDrawColour(unsigned colour) {
+    SDL_SetRenderDrawBlendMode(Platform().renderer,
+                               state_.blendMode == BLEND_ALPHA ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Platform().renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
+                           AlphaInForce());
+}
+
+// A thick line is a quad of the given width centred on the segment.
+void DrawThickLine(float x1, float y1, float x2, float y2, unsigned colour, int thickness) {
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0f) return;
+    const float nx = -dy / length * thickness * 0.5f, ny = dx / length * thickness * 0.5f;
+    const SDL_Color tint{Uint8((colour >> 16) & 0xFF), Uint8((colour >> 8) & 0xFF), Uint8(colour & 0xFF),
+                         AlphaInForce()};
+    const SDL_Vertex corners[4] = {{{x1 + nx, y1 + ny}, tint, {0, 0}},
+                                   {{x2 + nx, y2 + ny}, tint, {0, 0}},
+                                   {{x2 - nx, y2 - ny}, tint, {0, 0}},
+                                   {{x1 - nx, y1 - ny}, tint, {0, 0}}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(Platform().renderer, nullptr, corners, 4, order, 6);
+}
+
+}  // namespace
+
+void DrawTexture(const TextureDraw& draw) {
+    if (NothingShows() || !Platform().renderer) return;
+    SDL_Texture* texture = draw.texture;
+    const Uint8 alpha = AlphaInForce();
+    const bool plain = draw.angle == 0.0 && !draw.mirror;
+    const bool unscaled = draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
+    const bool wholePixels =
+        draw.destination.x == std::floor(draw.destination.x) && draw.destination.y == std::floor(draw.destination.y);
+    if (draw.pixels && !(plain && unscaled && wholePixels)) {
+        // Headless transformed draws: our own blit, after what SDL has queued.
+        SDL_RenderFlush(Platform().renderer);
+        BlitTransformed(Platform().offscreen, {draw.pixels, draw.stride, draw.source, draw.destination, draw.angle,
+                                               draw.centre, draw.mirror, !draw.opaque, alpha,
+                                               state_.filter == FILTER_BILINEAR});
+        return;
+    }
+    // Opaque, unblended, unscaled copies skip blending altogether (backgrounds).
+    const bool straightCopy = draw.opaque && alpha == 255 && plain && unscaled;
+    SDL_SetTextureBlendMode(texture, straightCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureScaleMode(texture, state_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (plain) {
+        SDL_RenderCopyF(Platform().renderer, texture, &draw.source, &draw.destination);
+        return;
+    }
+    SDL_RenderCopyExF(Platform().renderer, texture, &draw.source, &draw.destination, draw.angle * kDegreesPerRadian,
+                      &draw.centre, draw.mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool DrawLogOn() { return state_.logOn; }
+
+void LogDraw(DrawRecord record) {
+    record.blendMode = state_.blendMode;
+    record.blendValue = state_.blendValue;
+    log_.push_back(std::move(record));
+}
+
+void ClearDrawLog() { log_.clear(); }
+
+void EnableDrawLog(bool on) {
+    state_.logOn = on;
+    if (on) log_.reserve(4096);
+}
+
+const std::vector<DrawRecord>& DrawLog() { return log_; }
+
+void ResetRenderState() {
+    state_ = RenderState{};
+    log_.clear();
+}
+
+void DrawImage(int x, int y, int image, int transparent) { DrawAtCorner(float(x), float(y), image, transparent); }
+
+void DrawImageF(float x, float y, int image, int transparent) { DrawAtCorner(x, y, image, transparent); }
+
+void DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror) {
+    DrawAboutPivot(DrawRecord::Rotated, float(x), float(y), HalfWidth(image), HalfHeight(image), scale, angle, image,
+                   transparent, mirror);
+}
+
+void DrawImageRotatedF(float x, float y, double scale, double angle, int image, int transparent, int mirror) {
+    DrawAboutPivot(DrawRecord::Rotated, x, y, HalfWidth(image), HalfHeight(image), scale, angle, image, transparent,
+                   mirror);
+}
+
+void DrawImagePivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int image, int transparent,
+                    int mirror) {
+    DrawAboutPivot(DrawRecord::Pivot, float(x), float(y), float(pivotX), float(pivotY), scale, angle, image,
+                   transparent, mirror);
+}
+
+void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale, double angle, int image,
+                     int transparent, int mirror) {
+    DrawAboutPivot(DrawRecord::Pivot, x, y, pivotX, pivotY, scale, angle, image, transparent, mirror);
+}
+
+// Draws part of a frame; the part is clipped to the frame so that it never
+// shows a neighbouring frame of the same grid.
+void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror) {
+    const DrawableImage* drawable = FindDrawableImage(image);
+    if (DrawLogOn()) {
+        DrawRecord record;
+        record.kind = DrawRecord::Rect;
+        record.image = image;
+        record.x = float(x);
+        record.y = float(y);
+        record.srcX = srcX;
+        record.srcY = srcY;
+        record.width = width;
+        record.height = height;
+        record.transparent = transparent;
+        record.mirror = mirror;
+        LogDraw(std::move(record));
+    }
+    if (!drawable) return;
+    const SDL_Rect frame = drawable->source;
+    const SDL_Rect wanted{frame.x + srcX, frame.y + srcY, width, height};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&wanted, &frame, &part)) return;
+    const SDL_FRect destination{float(x + part.x - wanted.x), float(y + part.y - wanted.y), float(part.w),
+                                float(part.h)};
+    DrawFrame(*drawable, part, destination, 0, SDL_FPoint{part.w * 0.5f, part.h * 0.5f}, transparent, mirror);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
+    if (DrawLogOn()) {
+        DrawRecord record;
+        record.kind = DrawRecord::Line;
+        record.x = float(x1);
+        record.y = float(y1);
+        record.x2 = float(x2);
+        record.y2 = float(y2);
+        record.width = thickness;
+        record.colour = colour;
+        LogDraw(std::move(record));
+    }
+    if (NothingShows() || !Platform().renderer) return;
+    SetDrawColour(colour);
+    if (thickness <= 1) {
+        SDL_RenderDrawLine(Platform().renderer, x1, y1, x2, y2);
+        return;
+    }
+    DrawThickLine(float(x1), float(y1), float(x2), float(y2), colour, thickness);
+}
+
+void SetBlendMode(int mode, int value) {
+    state_.blendMode = mode == BLEND_ALPHA ? BLEND_ALPHA : BLEND_NONE;
+    state_.blendValue = std::clamp(value, 0, 255);
+}
+
+void SetDrawFilter(int filter) { state_.filter = filter == FILTER_BILINEAR ? FILTER_BILINEAR : FILTER_NEAREST; }
+
+unsigned ColourOf(int red, int green, int blue) {
+    return (unsigned(std::clamp(red, 0, 255)) << 16) | (unsigned(std::clamp(green, 0, 255)) << 8) |
+           unsigned(std::clamp(blue, 0, 255));
+}

@@ -1,0 +1,25 @@
+// Drawing helpers shared by the image and text drawing code.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/headless.h"
+
+// Draws a texture region with the blend mode, value and filter in force.
+// angle in radians, clockwise, about `centre` (relative to dst).
+struct TextureDraw {
+    SDL_Texture* texture;
+    bool opaque;  // the texture has no transparent pixels
+    SDL_Rect source;
+    SDL_FRect destination;
+    double angle = 0;
+    SDL_FPoint centre{0, 0};
+    bool mirror = false;
+    const uint32_t* pixels = nullptr;  // headless: the texture's picture (see DrawableImage)
+    int stride = 0;
+};
+void DrawTexture(const TextureDraw& draw);
+
+bool DrawLogOn();
+void LogDraw(DrawRecord record);  // fills the blend state in force
+void ClearDrawLog();

@@ -1,0 +1,23 @@
+// The advisory per-user lock that keeps a second copy of the game from starting.
+#pragma once
+
+#include <string>
+
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock() { Release(); }
+
+    // False when another holder has the lock (or the file cannot be made).
+    bool Acquire(const std::string& path);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// $XDG_RUNTIME_DIR/osterwyn.lock, or /tmp/osterwyn-<uid>.lock without it.
+std::string DefaultInstanceLockPath();

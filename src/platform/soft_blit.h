@@ -1,0 +1,23 @@
+// The headless renderer's own transformed blit: scaled, rotated and mirrored
+// draws straight into the offscreen surface, sampling at pixel centres,
+// without the temporary surfaces SDL's software renderer makes per call.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct SoftBlit {
+    const uint32_t* pixels;  // 0xAARRGGBB source picture
+    int stride;              // pixels per source row
+    SDL_Rect source;
+    SDL_FRect destination;   // before rotation
+    double angle;            // radians, clockwise
+    SDL_FPoint centre;       // relative to the destination corner
+    bool mirror;
+    bool useAlpha;           // false: the source counts as opaque
+    uint8_t alpha;           // blend value
+    bool bilinear;
+};
+
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit);

@@ -1,0 +1,214 @@
+#include "platform/sound_decode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Ogg's page checksum: CRC-32, polynomial 0x04C11DB7, not reflected, zero start.
+constexpr std::array<uint32_t, 256> MakeOggCrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t r = i << 24;
+        for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+        table[i] = r;
+    }
+    return table;
+}
+
+constexpr std::array<uint32_t, 256> kOggCrcTable = MakeOggCrcTable();
+constexpr size_t kPageHeaderSize = 27;
+constexpr size_t kPageCrcOffset = 22;
+constexpr uint8_t kEndOfStreamFlag = 0x04;
+
+// The checksum field itself counts as zero.
+uint32_t OggPageCrc(const uint8_t* page, size_t size) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t byte = (i >= kPageCrcOffset && i < kPageCrcOffset + 4) ? 0 : page[i];
+        crc = (crc << 8) ^ kOggCrcTable[((crc >> 24) ^ byte) & 0xFF];
+    }
+    return crc;
+}
+
+uint32_t ReadLittle32(const uint8_t* at) {
+    return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
+}
+
+// Size of the intact page at the start of the bytes, or 0.
+size_t IntactPageSize(const uint8_t* at, size_t left) {
+    if (left < kPageHeaderSize || std::memcmp(at, "OggS", 4) != 0 || at[4] != 0) return 0;
+    const size_t segments = at[26];
+    if (left < kPageHeaderSize + segments) return 0;
+    size_t size = kPageHeaderSize + segments;
+    for (size_t i = 0; i < segments; ++i) size += at[kPageHeaderSize + i];
+    if (left < size || OggPageCrc(at, size) != ReadLittle32(at + kPageCrcOffset)) return 0;
+    return size;
+}
+
+size_t MemoryRead(void* out, size_t size, size_t count, void* source) {
+    auto* reader = static_cast<OggMemoryReader*>(source);
+    if (size == 0) return 0;
+    const size_t n = std::min(count, (reader->size - reader->at) / size);
+    std::memcpy(out, reader->data + reader->at, n * size);
+    reader->at += n * size;
+    return n;
+}
+
+int MemorySeek(void* source, ogg_int64_t offset, int whence) {
+    auto* reader = static_cast<OggMemoryReader*>(source);
+    const auto size = static_cast<ogg_int64_t>(reader->size);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader->at) : size;
+    if (offset < -base || offset > size - base) return -1;
+    reader->at = static_cast<size_t>(base + offset);
+    return 0;
+}
+
+long MemoryTell(void* source) { return static_cast<long>(static_cast<OggMemoryReader*>(source)->at); }
+
+constexpr ov_callbacks kMemoryCallbacks{MemoryRead, MemorySeek, nullptr, MemoryTell};
+
+bool OpenOgg(OggMemoryReader& reader, OggVorbis_File& file) {
+    return ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks) == 0;
+}
+
+// Closes a decoder opened at load on every way out.
+struct ClosingOgg {
+    OggVorbis_File file{};
+    ~ClosingOgg() { ov_clear(&file); }
+};
+
+// Every link of a chained file must share one layout we can mix.
+bool ReadLayout(OggVorbis_File& file, SoundData& data, std::string& error) {
+    const vorbis_info* first = ov_info(&file, 0);
+    if (!first || first->channels < 1 || first->channels > 2 || first->rate <= 0) {
+        error = "only mono or stereo Vorbis can be played";
+        return false;
+    }
+    for (long link = 1; link < ov_streams(&file); ++link) {
+        const vorbis_info* info = ov_info(&file, static_cast<int>(link));
+        if (!info || info->channels != first->channels || info->rate != first->rate) {
+            error = "its parts differ in channels or rate";
+            return false;
+        }
+    }
+    constexpr ogg_int64_t kLongestFrames = ogg_int64_t{1} << 31;  // keeps fixed-point positions in range
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (total < 0 || total >= kLongestFrames) {
+        error = "its length cannot be read";
+        return false;
+    }
+    data.channels = first->channels;
+    data.rate = static_cast<int>(first->rate);
+    data.frames = static_cast<uint64_t>(total);
+    return true;
+}
+
+void Interleave(float** planes, long frames, int channels, float* out) {
+    for (long i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) *out++ = planes[c][i];
+    }
+}
+
+bool DecodeAll(OggVorbis_File& file, SoundData& data, std::string& error) {
+    constexpr uint64_t kReserveLimit = 48000ull * 60 * 10;  // a length read from a damaged file proves nothing
+    data.pcm.reserve(std::min(data.frames, kReserveLimit) * data.channels);
+    for (;;) {
+        float** planes = nullptr;
+        int link = 0;
+        const long n = ov_read_float(&file, &planes, 4096, &link);
+        if (n < 0) {
+            error = "damaged audio data";
+            return false;
+        }
+        if (n == 0) break;
+        const size_t at = data.pcm.size();
+        data.pcm.resize(at + static_cast<size_t>(n) * data.channels);
+        Interleave(planes, n, data.channels, data.pcm.data() + at);
+    }
+    data.frames = data.pcm.size() / data.channels;
+    return true;
+}
+
+}  // namespace
+
+bool OggPagesIntact(const std::vector<uint8_t>& bytes) {
+    size_t at = 0;
+    bool endOfStream = false;
+    while (at < bytes.size()) {
+        const size_t size = IntactPageSize(bytes.data() + at, bytes.size() - at);
+        if (size == 0) return false;
+        endOfStream = (bytes[at + 5] & kEndOfStreamFlag) != 0;
+        at += size;
+    }
+    return endOfStream;
+}
+
+std::shared_ptr<const SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error) {
+    if (!OggPagesIntact(bytes)) {
+        error = "not a complete Ogg file (truncated or damaged)";
+        return nullptr;
+    }
+    auto data = std::make_shared<SoundData>();
+    {
+        OggMemoryReader reader{bytes.data(), bytes.size(), 0};
+        ClosingOgg ogg;
+        if (!OpenOgg(reader, ogg.file)) {
+            error = "no Vorbis audio in it";
+            return nullptr;
+        }
+        if (!ReadLayout(ogg.file, *data, error)) return nullptr;
+        // Streaming a very short loop would mean seeking over and over in every
+        // callback, and its decoded form is small anyway.
+        data->streamed = streamed && data->frames >= static_cast<uint64_t>(data->rate);
+        if (!data->streamed && !DecodeAll(ogg.file, *data, error)) return nullptr;
+    }
+    if (data->streamed) data->ogg = std::move(bytes);
+    return data;
+}
+
+std::unique_ptr<OggStream> OggStream::Open(std::shared_ptr<const SoundData> data) {
+    std::unique_ptr<OggStream> stream(new OggStream());
+    stream->reader_ = OggMemoryReader{data->ogg.data(), data->ogg.size(), 0};
+    stream->data_ = std::move(data);
+    stream->open_ = OpenOgg(stream->reader_, stream->file_);
+    if (!stream->open_) return nullptr;
+    return stream;
+}
+
+OggStream::~OggStream() {
+    if (open_) ov_clear(&file_);
+}
+
+bool OggStream::Refill(bool loop) {
+    const int channels = Channels();
+    uint32_t kept = 0;
+    if (frames_ > 0) {
+        std::copy_n(samples_ + (frames_ - 1) * channels, channels, samples_);
+        position_ -= uint64_t{frames_ - 1} << 32;
+        kept = 1;
+    }
+    int decoded = Decode(samples_ + kept * channels, kChunkFrames);
+    if (decoded == 0 && loop && ov_pcm_seek(&file_, 0) == 0) decoded = Decode(samples_ + kept * channels, kChunkFrames);
+    frames_ = kept + static_cast<uint32_t>(decoded);
+    finished_ = decoded == 0;
+    return !finished_;
+}
+
+int OggStream::Decode(float* out, int maxFrames) {
+    constexpr int kHolesSkipped = 8;
+    int filled = 0;
+    int holes = 0;
+    while (filled < maxFrames) {
+        float** planes = nullptr;
+        int link = 0;
+        const long n = ov_read_float(&file_, &planes, maxFrames - filled, &link);
+        if (n == OV_HOLE && ++holes <= kHolesSkipped) continue;  // a damaged page: play on past it
+        if (n <= 0) break;
+        Interleave(planes, n, Channels(), out + filled * Channels());
+        filled += static_cast<int>(n);
+    }
+    return filled;
+}

@@ -1,0 +1,74 @@
+// Ogg Vorbis in memory: checking a file is whole, decoding it at load, and
+// streaming it while it plays. Platform-internal.
+#pragma once
+
+#include <vorbis/vorbisfile.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One loaded sound, shared by the handle that loaded it and its duplicates.
+struct SoundData {
+    int channels = 0;             // 1 or 2
+    int rate = 0;                 // frames per second
+    uint64_t frames = 0;          // length
+    bool streamed = false;        // kept compressed and decoded while playing
+    std::vector<float> pcm;       // interleaved samples, when decoded at load
+    std::vector<uint8_t> ogg;     // the file itself, when streamed
+};
+
+// True when the bytes are a sequence of intact Ogg pages ending in the
+// end-of-stream page: catches truncated and corrupted files before decoding.
+bool OggPagesIntact(const std::vector<uint8_t>& bytes);
+
+// Checks and decodes (or, when streamed, only checks and measures) a file;
+// nullptr with the reason in error when it is not usable. Sounds shorter
+// than a second are decoded even when streaming is asked for.
+std::shared_ptr<const SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error);
+
+// A file held in memory, read through vorbisfile's callbacks.
+struct OggMemoryReader {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t at = 0;
+};
+
+// One voice's decoder over a streamed sound's shared bytes. Holds a chunk of
+// decoded frames; the first frame of each refilled chunk is the last frame of
+// the previous one, so interpolation runs across the seam.
+class OggStream {
+public:
+    static constexpr int kChunkFrames = 2048;
+
+    // nullptr when the bytes cannot be opened (they were checked at load).
+    static std::unique_ptr<OggStream> Open(std::shared_ptr<const SoundData> data);
+    ~OggStream();
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    const float* Samples() const { return samples_; }
+    uint32_t Frames() const { return frames_; }
+    int Channels() const { return data_->channels; }
+    // Read position within the chunk, in 32.32 fixed-point frames.
+    uint64_t& Position() { return position_; }
+    bool Finished() const { return finished_; }
+
+    // Moves on to the next chunk, starting over at the end when looping;
+    // false (and finished) at the end of a sound that does not loop.
+    bool Refill(bool loop);
+
+private:
+    OggStream() = default;
+    int Decode(float* out, int maxFrames);
+
+    std::shared_ptr<const SoundData> data_;
+    OggMemoryReader reader_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    float samples_[(kChunkFrames + 1) * 2] = {};
+    uint32_t frames_ = 0;
+    uint64_t position_ = 0;
+    bool finished_ = false;
+};

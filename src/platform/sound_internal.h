@@ -1,0 +1,30 @@
+// The sound layer's hooks into the rest of the platform. Platform-internal.
+//
+// Who calls what:
+//   PlatformInit           -> StartAudioDevice()  (does nothing headless)
+//   PlatformEnd            -> StopAudioDevice(), then ResetSounds()
+//   ResetPlatformForTests  -> ResetSounds()
+// No clock hook is needed: without a device, every sound call first moves the
+// voices on by the time NowMilliseconds has advanced since the last call, so
+// headless runs follow the virtual clock exactly.
+#pragma once
+
+// Opens the default audio device (44.1 kHz stereo float) and starts mixing.
+// Headless, or when no device can be opened (one line on stderr), sounds
+// keep running silently on the clock. Returns whether a device is open.
+bool StartAudioDevice();
+void StopAudioDevice();
+bool AudioDeviceRunning();
+
+// Frees every sound, stops every voice, back to decoded loading. Handles
+// given out before stay invalid, and loads still in flight are dropped.
+void ResetSounds();
+
+// Mixes every playing voice into interleaved stereo (zeroed first, limited
+// after). The audio callback's work; tests call it to hear the mix.
+void RenderAudio(float* stereoOut, int frames, int outputRate);
+
+// For tests: whether two handles play the very same loaded data, and whether
+// a sound is kept compressed and decoded as it plays.
+bool SoundsShareData(int a, int b);
+bool SoundIsStreamed(int sound);

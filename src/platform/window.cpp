@@ -1,0 +1,275 @@
+// The window and the frame: start and end, screen mode, full screen with a
+// letterboxed picture, window options, the close button, end signals,
+// clearing and presenting.
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/loader.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/render_internal.h"
+#include "platform/single_instance.h"
+#include "platform/sound_internal.h"
+#include "platform/window_icon.h"
+
+namespace {
+
+struct WindowFlags {
+    int closeRequested = 0;
+    bool endRequested = false;  // the close button without the flag option
+    int presentedFrames = 0;
+};
+
+PlatformState platform_;
+WindowRecord window_;
+WindowFlags flags_;
+InstanceLock instanceLock_;
+volatile std::sig_atomic_t endSignal_ = 0;
+
+void OnEndSignal(int) { endSignal_ = 1; }
+
+void InstallEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+Uint32 FullScreenFlag() { return window_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+bool MakeBackBuffer() {
+    if (platform_.backBuffer) SDL_DestroyTexture(platform_.backBuffer);
+    platform_.backBuffer = SDL_CreateTexture(platform_.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             window_.width, window_.height);
+    if (!platform_.backBuffer) return false;
+    SDL_SetTextureScaleMode(platform_.backBuffer, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(platform_.renderer, platform_.backBuffer);
+    return true;
+}
+
+bool StartHeadless() {
+    platform_.offscreen = SDL_CreateRGBSurfaceWithFormat(0, GAME_WIDTH, GAME_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!platform_.offscreen) return false;
+    platform_.renderer = SDL_CreateSoftwareRenderer(platform_.offscreen);
+    return platform_.renderer != nullptr;
+}
+
+void ApplyIcon() {
+    if (SDL_Surface* icon = MakeWindowIcon()) {
+        SDL_SetWindowIcon(platform_.window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+bool StartWindow() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    InstallEndSignals();
+    platform_.window = SDL_CreateWindow(window_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        window_.width, window_.height, FullScreenFlag());
+    if (!platform_.window) return false;
+    ApplyIcon();
+    const Uint32 vsync = window_.waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    platform_.renderer = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!platform_.renderer) platform_.renderer = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!platform_.renderer) return false;
+    SDL_SetWindowGrab(platform_.window, window_.cursorConfined ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(window_.cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    return MakeBackBuffer();
+}
+
+void StopVideo() {
+    if (platform_.backBuffer) SDL_DestroyTexture(platform_.backBuffer);
+    if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
+    if (platform_.window) SDL_DestroyWindow(platform_.window);
+    if (platform_.offscreen) SDL_FreeSurface(platform_.offscreen);
+    if (!platform_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    platform_.backBuffer = nullptr;
+    platform_.renderer = nullptr;
+    platform_.window = nullptr;
+    platform_.offscreen = nullptr;
+}
+
+bool Live() { return platform_.initialised && !platform_.headless; }
+
+void RaiseClose() {
+    if (window_.closeButtonRaisesFlag)
+        flags_.closeRequested = 1;
+    else
+        flags_.endRequested = true;
+}
+
+void HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) RaiseClose();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
+}
+
+void PresentLetterboxed() {
+    SDL_Renderer* renderer = platform_.renderer;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const SDL_FRect picture = PictureRect(outputWidth, outputHeight);
+    SDL_SetTextureBlendMode(platform_.backBuffer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, platform_.backBuffer, nullptr, &picture);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, platform_.backBuffer);
+}
+
+}  // namespace
+
+PlatformState& Platform() { return platform_; }
+
+const WindowRecord& RecordedWindow() { return window_; }
+
+void BackBufferSize(int* width, int* height) {
+    *width = platform_.headless ? GAME_WIDTH : window_.width;
+    *height = platform_.headless ? GAME_HEIGHT : window_.height;
+}
+
+SDL_FRect PictureRect(int outerWidth, int outerHeight) {
+    int width = 0, height = 0;
+    BackBufferSize(&width, &height);
+    const float scale = std::min(float(outerWidth) / float(width), float(outerHeight) / float(height));
+    const float shownWidth = width * scale, shownHeight = height * scale;
+    return SDL_FRect{(outerWidth - shownWidth) * 0.5f, (outerHeight - shownHeight) * 0.5f, shownWidth, shownHeight};
+}
+
+int PlatformInit() {
+    if (platform_.initialised) return 0;
+    if (window_.singleInstance && !platform_.headless && !instanceLock_.Acquire(DefaultInstanceLockPath())) {
+        std::fprintf(stderr, "osterwyn is already running\n");
+        return -1;
+    }
+    const bool started = platform_.headless ? StartHeadless() : StartWindow();
+    if (!started) {
+        std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+        StopVideo();
+        instanceLock_.Release();
+        return -1;
+    }
+    platform_.initialised = true;
+    StartAudioDevice();
+    ClearScreen();
+    return 0;
+}
+
+int PlatformEnd() {
+    ResetLoader();
+    StopAudioDevice();
+    ResetSounds();
+    ResetText();
+    ResetImages();
+    StopVideo();
+    instanceLock_.Release();
+    platform_.initialised = false;
+    return 0;
+}
+
+int ProcessMessages() {
+    if (!platform_.initialised) return -1;
+    if (!platform_.headless) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        PumpLoads();
+    }
+    return endSignal_ || flags_.endRequested ? -1 : 0;
+}
+
+int UserRequestedClose() {
+    const int raised = flags_.closeRequested;
+    flags_.closeRequested = 0;
+    return raised;
+}
+
+void HeadlessClickClose() { RaiseClose(); }
+
+void SetScreenMode(int width, int height, int bits, int hertz) {
+    if (width <= 0 || height <= 0) return;
+    window_.width = width;
+    window_.height = height;
+    window_.bits = bits;
+    window_.hertz = hertz;
+    if (!Live()) return;
+    SDL_SetWindowSize(platform_.window, width, height);
+    SDL_SetWindowPosition(platform_.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!MakeBackBuffer()) std::fprintf(stderr, "cannot make a %d x %d picture: %s\n", width, height, SDL_GetError());
+}
+
+void SetWindowed(int windowed) {
+    window_.windowed = windowed != 0;
+    if (Live()) SDL_SetWindowFullscreen(platform_.window, FullScreenFlag());
+}
+
+void SetWindowTitle(const char* utf8Title) {
+    window_.title = utf8Title ? utf8Title : "";
+    if (Live()) SDL_SetWindowTitle(platform_.window, window_.title.c_str());
+}
+
+// The icon is drawn in code, whatever resource number is asked for.
+void SetWindowIcon(int resourceNumber) { window_.icon = resourceNumber; }
+
+void SetWindowStyle(int style) { window_.style = style; }
+
+void SetBackgroundColour(int red, int green, int blue) {
+    window_.backgroundRed = red & 0xFF;
+    window_.backgroundGreen = green & 0xFF;
+    window_.backgroundBlue = blue & 0xFF;
+}
+
+void SetWaitForVSync(int on) { window_.waitForVSync = on != 0; }
+
+void SetLogOutput(int on) { window_.logOutput = on != 0; }
+
+void SetSingleInstance(int on) { window_.singleInstance = on != 0; }
+
+void SetCursorConfined(int on) {
+    window_.cursorConfined = on != 0;
+    if (Live()) SDL_SetWindowGrab(platform_.window, on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SetCloseButtonRaisesFlag(int on) { window_.closeButtonRaisesFlag = on != 0; }
+
+void SetSystemKeysOff(int on) { window_.systemKeysOff = on != 0; }
+
+void SetDrawTarget(int target) { window_.drawTarget = target; }
+
+void ShowMouseCursor(int show) {
+    window_.cursorShown = show != 0;
+    if (Live()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void ClearScreen() {
+    ClearDrawLog();
+    if (!platform_.renderer) return;
+    SDL_SetRenderDrawColor(platform_.renderer, Uint8(window_.backgroundRed), Uint8(window_.backgroundGreen),
+                           Uint8(window_.backgroundBlue), 255);
+    SDL_RenderClear(platform_.renderer);
+}
+
+void FlipScreen() {
+    if (!platform_.initialised) return;
+    ++flags_.presentedFrames;
+    if (!platform_.headless) {
+        PresentLetterboxed();
+        PumpLoads();
+        return;
+    }
+    SDL_RenderFlush(platform_.renderer);
+    CapturePresentedFrame();
+    FinishLoadsForFrame();
+    RunFrameHook();
+}
+
+int PresentedFrames() { return flags_.presentedFrames; }
+
+void ResetWindow() {
+    window_ = WindowRecord{};
+    flags_ = WindowFlags{};
+    endSignal_ = 0;
+}

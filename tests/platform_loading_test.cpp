@@ -1,0 +1,142 @@
+// Image loading: background loads, damaged files, archive and loose lookups.
+#include <algorithm>
+
+#include "platform/archive.h"
+#include "platform_test_support.h"
+
+namespace platform_test {
+namespace {
+
+class Loading : public HeadlessPlatform {
+protected:
+    std::vector<uint8_t> GoodPng() { return EncodePng(4, 4, std::vector<uint32_t>(16, kRed)); }
+
+    // Loads synchronously and returns the handle with what went to stderr.
+    std::pair<int, std::string> LoadCapturingErrors(const char* path) {
+        ::testing::internal::CaptureStderr();
+        const int handle = LoadImage(path);
+        return {handle, ::testing::internal::GetCapturedStderr()};
+    }
+};
+
+size_t LineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(Loading, BackgroundLoadsAreValidAtOnceAndFinishPerFrame) {
+    for (const char* name : {"a", "b", "c"}) WriteImage(std::string("data/") + name + ".png", 4, 4, kRed);
+    SetAsyncLoading(1);
+    const int first = LoadImage("data\\a.png");
+    const int second = LoadImage("data\\b.png");
+    const int third = LoadImage("data\\c.png");
+    SetAsyncLoading(0);
+    for (int handle : {first, second, third}) EXPECT_GT(handle, 0);
+    EXPECT_EQ(PendingLoads(), 3);
+
+    DrawImage(0, 0, first, 1);  // not loaded yet: nothing
+    EXPECT_EQ(PixelAfterFlip(1, 1), kBlack);
+    EXPECT_EQ(PendingLoads(), 1) << "two loads finish per presented frame";
+
+    ClearScreen();
+    DrawImage(0, 0, first, 1);
+    DrawImage(10, 0, third, 1);
+    FlipScreen();
+    EXPECT_EQ(Pixel(1, 1), kRed);
+    EXPECT_EQ(Pixel(11, 1), kBlack) << "the third load was still pending when drawn";
+    EXPECT_EQ(PendingLoads(), 0);
+}
+
+TEST_F(Loading, GridSizeIsKnownBeforeTheLoadFinishes) {
+    WriteImage("data/grid.png", 8, 4, kGreen);
+    SetAsyncLoading(1);
+    int frames[2];
+    ASSERT_EQ(LoadImageGrid("data\\grid.png", 2, 2, 1, 4, 4, frames), 0);
+    SetAsyncLoading(0);
+    int width = 0, height = 0;
+    EXPECT_EQ(GetImageSize(frames[1], &width, &height), 0);
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 4);
+}
+
+TEST_F(Loading, DamagedImagesGiveAnInvalidHandleAndOneLineNamingTheFile) {
+    const std::vector<uint8_t> good = GoodPng();
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> badCrc = good;
+    badCrc[40] ^= 0x55;
+    std::vector<uint8_t> hugeHeader = good;
+    hugeHeader[16] = 0x7F;  // width far beyond any real image
+    const Case cases[] = {
+        {"empty", {}},
+        {"garbage", std::vector<uint8_t>(100, 0xAB)},
+        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
+        {"signature_only", std::vector<uint8_t>(good.begin(), good.begin() + 8)},
+        {"bad_crc", badCrc},
+        {"huge_header", hugeHeader},
+    };
+    for (const Case& c : cases) {
+        const std::string path = std::string("data\\bad\\") + c.name + ".png";
+        WriteFile(std::string("data/bad/") + c.name + ".png", c.bytes);
+        const auto [handle, errors] = LoadCapturingErrors(path.c_str());
+        EXPECT_EQ(handle, -1) << c.name;
+        EXPECT_EQ(LineCount(errors), 1u) << c.name << ": " << errors;
+        EXPECT_NE(errors.find(path), std::string::npos) << c.name << ": " << errors;
+    }
+    const auto [handle, errors] = LoadCapturingErrors("data\\missing.png");
+    EXPECT_EQ(handle, -1);
+    EXPECT_EQ(LineCount(errors), 1u);
+    EXPECT_NE(errors.find("data\\missing.png"), std::string::npos);
+}
+
+TEST_F(Loading, DamagedBackgroundLoadKeepsItsHandleButDrawsNothing) {
+    WriteFile("data/broken.png", std::vector<uint8_t>(30, 0x11));
+    SetAsyncLoading(1);
+    const int handle = LoadImage("data\\broken.png");
+    SetAsyncLoading(0);
+    EXPECT_GT(handle, 0);
+    ::testing::internal::CaptureStderr();
+    FlipScreen();
+    EXPECT_EQ(LineCount(::testing::internal::GetCapturedStderr()), 1u);
+    EXPECT_EQ(PendingLoads(), 0);
+    DrawImage(0, 0, handle, 0);
+    EXPECT_EQ(PixelAfterFlip(0, 0), kBlack);
+}
+
+TEST_F(Loading, LooseFilesAreFoundIgnoringCaseAndSeparators) {
+    WriteFile("data/image/Sys/black.PNG", GoodPng());
+    for (const char* path : {"data\\Image\\sys\\Black.png", "data/image/sys/black.png", "DATA\\IMAGE\\SYS\\BLACK.PNG"}) {
+        const int handle = LoadImage(path);
+        EXPECT_GT(handle, 0) << path;
+        DeleteImage(handle);
+    }
+    EXPECT_EQ(LoadImage("data\\..\\data\\image\\sys\\black.png"), -1) << "no climbing out of the data tree";
+}
+
+TEST_F(Loading, ArchiveEntriesAreUsedWhenArchivesAreOn) {
+    const std::string archive = (root_ / "data.VUZOdE").string();
+    ASSERT_TRUE(WriteArchive(archive, {{"data\\Image\\packed.png", GoodPng()}}, "Abcdefghijkl"));
+    UseArchives(1);
+    SetArchiveExtension("VUZOdE");
+    SetArchiveKey("Abcdefghijkl");
+    SetArchivePath(archive);
+    const int handle = LoadImage("data\\image\\PACKED.png");
+    ASSERT_GT(handle, 0);
+    DrawImage(0, 0, handle, 0);
+    EXPECT_EQ(PixelAfterFlip(0, 0), kRed);
+    EXPECT_EQ(LoadCapturingErrors("data\\image\\absent.png").first, -1);
+}
+
+TEST_F(Loading, DamagedArchiveIsReportedAndLoadsFail) {
+    const std::string archive = (root_ / "data.VUZOdE").string();
+    ASSERT_TRUE(WriteArchive(archive, {{"data\\a.png", GoodPng()}}, "Abcdefghijkl"));
+    std::filesystem::resize_file(archive, std::filesystem::file_size(archive) - 7);
+    UseArchives(1);
+    SetArchiveKey("Abcdefghijkl");
+    SetArchivePath(archive);
+    const auto [handle, errors] = LoadCapturingErrors("data\\a.png");
+    EXPECT_EQ(handle, -1);
+    EXPECT_NE(errors.find("data.VUZOdE"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace platform_test
