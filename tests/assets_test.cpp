@@ -1,0 +1,207 @@
+// Every image the game loads is in the data archive at its path, with the
+// pixel size its grid, frame size or use on screen implies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/archive.h"
+
+namespace {
+
+struct ImageSize {
+    int width, height;
+};
+
+struct ExpectedImage {
+    const char* path;
+    ImageSize size;
+};
+
+// Grids are columns x frame width by rows x frame height; full-screen images
+// are 1280 x 720; the noise overlay covers any scroll and jitter; bars drawn
+// one copy per pixel column or row are one pixel across.
+const ExpectedImage kImages[] = {
+    {"data\\Image\\bg\\ClearBoard.png", {1280, 720}},
+    {"data\\Image\\bg\\HelpScreen.png", {1280, 720}},
+    {"data\\Image\\bg\\HelpScreen_s.png", {520, 290}},
+    {"data\\Image\\bg\\Logo01.png", {1280, 720}},
+    {"data\\Image\\bg\\Logo02.png", {1280, 720}},
+    {"data\\Image\\bg\\Logo03.png", {1280, 720}},
+    {"data\\Image\\bg\\aa_aa_01.png", {1280, 720}},
+    {"data\\Image\\bg\\aa_aa_02.png", {1280, 720}},
+    {"data\\Image\\bg\\aa_bb_01.png", {1280, 720}},
+    {"data\\Image\\bg\\gameover.png", {1280, 720}},
+    {"data\\Image\\bg\\m_a_00.png", {1280, 720}},
+    {"data\\Image\\ch\\enemy\\e_20.png", {48, 48}},
+    {"data\\Image\\ch\\enemy\\e_21.png", {48, 48}},
+    {"data\\Image\\ch\\enemy\\e_22.png", {52, 52}},
+    {"data\\Image\\ch\\enemy\\e_23.png", {64, 64}},
+    {"data\\Image\\ch\\player\\a_08.png", {56, 56}},
+    {"data\\Image\\null.png", {48, 48}},
+    {"data\\Image\\sys\\Black.png", {1280, 720}},
+    {"data\\Image\\sys\\BlackScreen.png", {1280, 720}},
+    {"data\\Image\\sys\\BlackScreen_noise.png", {1330, 1440}},
+    {"data\\Image\\sys\\Blur_r.png", {1280, 720}},
+    {"data\\Image\\sys\\Bullet.png", {2, 1}},
+    {"data\\Image\\sys\\Button_Title.png", {1 * 325, 4 * 50}},
+    {"data\\Image\\sys\\Button_Title_Hitbox.png", {270, 48}},
+    {"data\\Image\\sys\\Button_Title_Table.png", {1 * 1280, 4 * 50}},
+    {"data\\Image\\sys\\ComboTable.png", {150, 46}},
+    {"data\\Image\\sys\\CompleteCut.png", {1280, 720}},
+    {"data\\Image\\sys\\CrossHair_a.png", {5 * 50, 2 * 50}},
+    {"data\\Image\\sys\\CrossHair_b.png", {5 * 50, 2 * 50}},
+    {"data\\Image\\sys\\Cursor00.png", {32, 32}},
+    {"data\\Image\\sys\\Cursor01.png", {32, 32}},
+    {"data\\Image\\sys\\DNoise_Button.png", {2 * 204, 1 * 80}},
+    {"data\\Image\\sys\\DamEff.png", {1280, 720}},
+    {"data\\Image\\sys\\DamEff_b.png", {1280, 720}},
+    {"data\\Image\\sys\\Empty.png", {112, 22}},
+    {"data\\Image\\sys\\Ene_HitEff.png", {5 * 80, 1 * 80}},
+    {"data\\Image\\sys\\EnemyHpBar.png", {1, 4}},
+    {"data\\Image\\sys\\Gauge_Health_a.png", {27, 600}},
+    {"data\\Image\\sys\\Gauge_Skill_a.png", {27, 600}},
+    {"data\\Image\\sys\\Gauge_Skill_b.png", {27, 600}},
+    {"data\\Image\\sys\\GrHBloodStain.png", {64, 64}},
+    {"data\\Image\\sys\\Guns.png", {10 * 50, 3 * 50}},
+    {"data\\Image\\sys\\LockonTag.png", {5 * 64, 4 * 64}},
+    {"data\\Image\\sys\\MSens_HitBox.png", {36, 70}},
+    {"data\\Image\\sys\\MSens_HitButton.png", {2 * 36, 1 * 70}},
+    {"data\\Image\\sys\\Number_10x16.png", {10 * 10, 16}},
+    {"data\\Image\\sys\\Number_11x17.png", {10 * 11, 17}},
+    {"data\\Image\\sys\\Number_15x29.png", {10 * 15, 29}},
+    {"data\\Image\\sys\\Number_20x42_0.png", {10 * 20, 42}},
+    {"data\\Image\\sys\\Number_20x42_1.png", {10 * 20, 42}},
+    {"data\\Image\\sys\\Number_20x42_2.png", {10 * 20, 42}},
+    {"data\\Image\\sys\\Number_20x42_3.png", {10 * 20, 42}},
+    {"data\\Image\\sys\\Number_26x48.png", {10 * 26, 48}},
+    {"data\\Image\\sys\\Number_26x48_Sel.png", {10 * 26, 48}},
+    {"data\\Image\\sys\\Number_27x47.png", {10 * 27, 47}},
+    {"data\\Image\\sys\\Number_32x56.png", {10 * 32, 56}},
+    {"data\\Image\\sys\\Number_50x150.png", {10 * 50, 150}},
+    {"data\\Image\\sys\\Particle_sec.png", {1 * 42, 4 * 12}},
+    {"data\\Image\\sys\\RankA.png", {240, 240}},
+    {"data\\Image\\sys\\RankB.png", {240, 240}},
+    {"data\\Image\\sys\\RankC.png", {240, 240}},
+    {"data\\Image\\sys\\RankN.png", {240, 240}},
+    {"data\\Image\\sys\\RankS.png", {240, 240}},
+    {"data\\Image\\sys\\RankSS.png", {240, 240}},
+    {"data\\Image\\sys\\Reloading.png", {68, 20}},
+    {"data\\Image\\sys\\ReloadingBar.png", {4, 1}},
+    {"data\\Image\\sys\\ReloadingBar2.png", {3, 1}},
+    {"data\\Image\\sys\\ReloadingBar3.png", {3, 1}},
+    {"data\\Image\\sys\\ReloadingBar4.png", {4, 1}},
+    {"data\\Image\\sys\\SIGHT01.png", {48, 48}},
+    {"data\\Image\\sys\\SIGHT02.png", {40, 40}},
+    {"data\\Image\\sys\\SIGHT03.png", {32, 32}},
+    {"data\\Image\\sys\\SkillBar1.png", {4 * 20, 1 * 148}},
+    {"data\\Image\\sys\\SkillBar2.png", {4 * 20, 1 * 148}},
+    {"data\\Image\\sys\\StartCut.png", {1280, 720}},
+    {"data\\Image\\sys\\Thumb_Equip.png", {268, 56}},
+    {"data\\Image\\sys\\TimeCrack.png", {158, 60}},
+    {"data\\Image\\sys\\Timeup.png", {1280, 720}},
+    {"data\\Image\\sys\\VELLOGO.png", {256, 256}},
+    {"data\\Image\\sys\\Vol_0.png", {30, 44}},
+    {"data\\Image\\sys\\Vol_1.png", {30, 44}},
+    {"data\\Image\\sys\\Vol_2.png", {30, 44}},
+    {"data\\Image\\sys\\attack\\00_bite1.png", {32, 32}},
+    {"data\\Image\\sys\\attack\\01_bite2.png", {36, 36}},
+    {"data\\Image\\sys\\attack\\02_bow1.png", {12, 36}},
+    {"data\\Image\\sys\\attack\\03_bow2.png", {14, 40}},
+    {"data\\Image\\sys\\attack\\04_gas.png", {48, 48}},
+    {"data\\Image\\sys\\attack\\05_needle.png", {124, 124}},
+    {"data\\Image\\sys\\attack\\06_rocket.png", {16, 40}},
+    {"data\\Image\\sys\\attack\\07_smash1.png", {110, 110}},
+    {"data\\Image\\sys\\attack\\08_smash2.png", {40, 40}},
+    {"data\\Image\\sys\\attack\\09_smash3.png", {96, 96}},
+    {"data\\Image\\sys\\attack\\10_smash4.png", {72, 72}},
+    {"data\\Image\\sys\\attack\\11_null.png", {32, 32}},
+    {"data\\Image\\sys\\button_Common.png", {1 * 130, 4 * 56}},
+    {"data\\Image\\sys\\button_Common_Effect.png", {1 * 140, 4 * 66}},
+    {"data\\Image\\sys\\button_Common_Hitbox.png", {130, 56}},
+    {"data\\Image\\sys\\chaselect\\ChaCutin_08.png", {400, 560}},
+    {"data\\Image\\sys\\config_table.png", {1280, 720}},
+    {"data\\Image\\sys\\cutin\\cutin_table.png", {1 * 1200, 4 * 300}},
+    {"data\\Image\\sys\\cutin\\cutin_txt.png", {1 * 1200, 4 * 300}},
+    {"data\\Image\\sys\\eff_item.png", {48, 48}},
+    {"data\\Image\\sys\\esc\\button00.png", {200, 32}},
+    {"data\\Image\\sys\\esc\\button01.png", {200, 32}},
+    {"data\\Image\\sys\\esc\\pause.png", {480, 120}},
+    {"data\\Image\\sys\\esc\\table.png", {246, 720}},
+    {"data\\Image\\sys\\expl_160x160.png", {5 * 160, 6 * 160}},
+    {"data\\Image\\sys\\expl_eff.png", {120, 120}},
+    {"data\\Image\\sys\\gameT.png", {1280, 720}},
+    {"data\\Image\\sys\\item_ar.png", {20, 48}},
+    {"data\\Image\\sys\\item_drop.png", {3 * 16, 1 * 16}},
+    {"data\\Image\\sys\\item_hg.png", {20, 48}},
+    {"data\\Image\\sys\\item_mag.png", {20, 48}},
+    {"data\\Image\\sys\\item_sg.png", {20, 48}},
+    {"data\\Image\\sys\\item_sr.png", {20, 48}},
+    {"data\\Image\\sys\\pop\\check.png", {12, 12}},
+    {"data\\Image\\sys\\pop\\pop_00.png", {212, 202}},
+    {"data\\Image\\sys\\pop\\pop_01.png", {256, 128}},
+    {"data\\Image\\sys\\shot\\00_9mm.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\01_556.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\02_762.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\03_50c.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\04_buck.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\05_knife.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\06_heat.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\07_mm.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\08_40mm.png", {16, 16}},
+    {"data\\Image\\sys\\shot\\Case_A.png", {4, 10}},
+    {"data\\Image\\sys\\shot\\Case_B.png", {6, 12}},
+    {"data\\Image\\sys\\shot\\Muzzleflash.png", {3 * 50, 5 * 100}},
+    {"data\\LoadScreen\\LS_BackGround.png", {1280, 720}},
+    {"data\\LoadScreen\\LS_Bar.png", {1, 10}},
+    {"data\\LoadScreen\\LS_Number_32x56.png", {10 * 32, 56}},
+    {"data\\LoadScreen\\LS_connecter.png", {1 * 420, 2 * 50}},};
+
+// Width and height from the PNG signature and IHDR chunk.
+std::optional<ImageSize> PngSize(const std::vector<uint8_t>& bytes) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return std::nullopt;
+    if (std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") return std::nullopt;
+    auto be32 = [&](size_t at) {
+        return int(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3]);
+    };
+    return ImageSize{be32(16), be32(20)};
+}
+
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(OSTERWYN_TEST_DATA)) GTEST_SKIP() << "no data archive at " << OSTERWYN_TEST_DATA;
+        ASSERT_TRUE(reader_.Open(OSTERWYN_TEST_DATA, OSTERWYN_ARCHIVE_KEY));
+    }
+    ArchiveReader reader_;
+};
+
+TEST_F(AssetsTest, EveryImageIsPresentWithItsSize) {
+    for (const ExpectedImage& image : kImages) {
+        const auto bytes = reader_.Read(image.path);
+        ASSERT_TRUE(bytes) << image.path;
+        const auto size = PngSize(*bytes);
+        ASSERT_TRUE(size) << image.path << " is not a PNG";
+        EXPECT_EQ(size->width, image.size.width) << image.path;
+        EXPECT_EQ(size->height, image.size.height) << image.path;
+    }
+}
+
+TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
+    EXPECT_TRUE(reader_.Contains("DATA/IMAGE/SYS/BLACK.PNG"));
+    EXPECT_TRUE(reader_.Contains("data\\image\\sys\\esc\\BUTTON00.png"));
+}
+
+TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
+    for (const std::string& path : reader_.Paths()) {
+        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
+        const bool listed = std::any_of(std::begin(kImages), std::end(kImages),
+                                        [&](const ExpectedImage& image) { return NormaliseArchivePath(image.path) == path; });
+        EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
+    }
+}
+
+}  // namespace
