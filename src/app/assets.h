@@ -103,6 +103,8 @@ extern uint8_t lampLit[5];
 extern uint8_t lampLitBefore[5];
 
 void ResetAssets();  // every handle 0, loading state to its start values
+// Percentage shown for `pending` of `total` loads (may start below 0).
+int LoadingPercent(int pending, int total);
 void LoadScreenAssets();
 void QueueImages();
 void QueueSounds();

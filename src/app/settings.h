@@ -2,6 +2,7 @@
 // start-up launcher.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct Settings {
@@ -38,7 +39,19 @@ extern uint8_t unlockAtStart[10];
 // Every field to the values start-up has before the file is read
 // (volumes 50 / 50 / 250, sensitivity -1.0, everything else 0).
 void ResetSettingsBeforeRead();
+// The values a player without a Save.dat starts with.
+void ApplyDefaultSettings();
+// The file's bytes, field by field, little-endian.
+void EncodeSettings(uint8_t out[kSettingsFileSize]);
+// Fills the fields in order as far as the bytes reach; the rest keep their values.
+void DecodeSettings(const uint8_t* bytes, size_t size);
 void ReadSettingsFile();
+// Replaces Save.dat in the working folder as a whole (temporary file, flush,
+// rename); a failure leaves the old file and says so on stderr.
 void WriteSettingsFile();
 void TakeSettingsWorkingCopies();
+
+// The start-up launcher: full screen or windowed, 16- or 32-bit images.
 void RunLauncher();
+// The launcher's confirmation: the game window and the stored choices.
+void ConfirmLauncherChoices(int windowed, int colourDepth);

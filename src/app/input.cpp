@@ -1,0 +1,114 @@
+#include "app/input.h"
+
+#include <cstring>
+
+#include "app/app_state.h"
+#include "platform/platform.h"
+
+InputState input;
+float mouseSensitivity = 1.0f;
+int sensitivityPercent = 100;
+int sensitivityReadoutTimer = 0;
+
+namespace {
+
+constexpr float kSensitivityStep = 0.01f;
+constexpr float kSensitivityMin = 0.1f;
+constexpr float kSensitivityMax = 2.0f;
+constexpr int kReadoutFrames = 119;
+constexpr int kBattleTopLimit = 70;
+
+int ClampAxis(int value, int low, int high)
+{
+    if (value <= low) return low;
+    if (value >= high) return high;
+    return value;
+}
+
+// Scales the hand motion since the last frame about the anchor.
+int ScaledAxis(int anchor, int cursor)
+{
+    return static_cast<int>(anchor + (cursor - anchor) * static_cast<double>(mouseSensitivity));
+}
+
+}  // namespace
+
+void ResetInput()
+{
+    input = InputState{};
+    sensitivityReadoutTimer = 0;
+}
+
+void SampleInput()
+{
+    input.leftPrev = input.leftNow;
+    input.rightPrev = input.rightNow;
+    GetMousePosition(&input.mouseX, &input.mouseY);
+    input.anchorX = input.mouseX;
+    input.anchorY = input.mouseY;
+    input.leftNow = GetMouseButtons() & 1;
+    input.rightNow = (GetMouseButtons() >> 1) & 1;
+}
+
+void SampleKeys()
+{
+    std::memcpy(input.keyPrev, input.keyNow, sizeof input.keyPrev);
+    std::memset(input.keyNow, 0, sizeof input.keyNow);
+    GetKeyStates(input.keyNow);
+}
+
+void FilterCursor()
+{
+    int cx = 0;
+    int cy = 0;
+    GetMousePosition(&cx, &cy);
+    const int top = SceneId == SCENE_BATTLE ? kBattleTopLimit : 0;
+    const int x = ClampAxis(ScaledAxis(input.anchorX, cx), 0, 1280);
+    const int y = ClampAxis(ScaledAxis(input.anchorY, cy), top, 720);
+    SetMousePosition(x, y);
+
+    const float before = mouseSensitivity;
+    AdjustSensitivity();
+    if (mouseSensitivity != before) {
+        sensitivityReadoutTimer = kReadoutFrames;
+    } else if (sensitivityReadoutTimer > 0) {
+        --sensitivityReadoutTimer;
+    }
+}
+
+void AdjustSensitivity()
+{
+    if (KeyPressed(KEY_RBRACKET)) mouseSensitivity += kSensitivityStep;
+    if (KeyPressed(KEY_LBRACKET)) mouseSensitivity -= kSensitivityStep;
+    if (mouseSensitivity <= kSensitivityMin) {
+        mouseSensitivity = kSensitivityMin;
+    } else if (mouseSensitivity >= kSensitivityMax) {
+        mouseSensitivity = kSensitivityMax;
+    }
+    sensitivityPercent = static_cast<int>(static_cast<double>(mouseSensitivity) * 100.0);
+}
+
+bool KeyPressed(int code)
+{
+    return input.keyNow[code & 0xFF] == 1 && input.keyPrev[code & 0xFF] == 0;
+}
+
+bool KeyHeld(int code)
+{
+    return input.keyNow[code & 0xFF] == 1;
+}
+
+bool LeftClicked()
+{
+    return input.leftNow == 1 && input.leftPrev == 0;
+}
+
+bool RightClicked()
+{
+    return input.rightNow == 1 && input.rightPrev == 0;
+}
+
+int MouseInRect(int x, int y, int width, int height)
+{
+    return x <= input.mouseX && input.mouseX < x + width && y <= input.mouseY && input.mouseY < y + height;
+}

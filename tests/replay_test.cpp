@@ -1,0 +1,206 @@
+// Scripted headless runs of the whole program through osterwyn-replay.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ReplayResult {
+    int status = -1;
+    std::vector<std::string> lines;  // standard output, one dump per line
+    std::string errors;
+};
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("osterwyn-replay-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::string WriteScript(const std::string& text) const
+    {
+        std::ofstream(Path("script.txt")) << text;
+        return Path("script.txt");
+    }
+
+    // Runs the driver in the test's folder with the build's archive.
+    ReplayResult Run(const std::string& arguments, bool withDefaults = true) const
+    {
+        std::string command = std::string(OSTERWYN_REPLAY_BIN) + " " + arguments;
+        if (withDefaults) command += " --workdir " + folder_.string() + " --data " + OSTERWYN_TEST_DATA;
+        command += " 2>" + Path("stderr.txt");
+        ReplayResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return result;
+        std::string out;
+        char buffer[65536];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+        std::ifstream errors(Path("stderr.txt"));
+        result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+        return result;
+    }
+
+    std::filesystem::path folder_;
+};
+
+// The number after "name": in one dump line.
+long long Field(const std::string& line, const std::string& name)
+{
+    const std::regex pattern("\"" + name + "\":(-?[0-9]+)");
+    std::smatch match;
+    if (!std::regex_search(line, match, pattern)) {
+        ADD_FAILURE() << "no field " << name;
+        return 0;
+    }
+    return std::stoll(match[1]);
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+bool AllBlack(const std::string& file)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return false;
+    return std::all_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v == 0; });
+}
+
+TEST_F(ReplayTest, TenFramesGiveTenLinesAndTheSameBytesTwice)
+{
+    const ReplayResult first = Run("--seed 5 --frames 10 --dump-every 1");
+    const ReplayResult second = Run("--seed 5 --frames 10 --dump-every 1");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(first.lines.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Field(first.lines[i], "frame"), i + 1);
+        EXPECT_EQ(first.lines[i].front(), '{');
+        EXPECT_EQ(first.lines[i].back(), '}');
+    }
+    EXPECT_EQ(first.lines, second.lines);
+    EXPECT_NE(first.lines[0].find("\"settings\":{"), std::string::npos);
+}
+
+TEST_F(ReplayTest, DumpAtPicksFramesAndFloatsRoundTrip)
+{
+    const ReplayResult result = Run("--frames 30 --dump-at 2,17,30");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_EQ(result.lines.size(), 3u);
+    EXPECT_EQ(Field(result.lines[1], "frame"), 17);
+    EXPECT_NE(result.lines[0].find("\"mouseSensitivity\":1,"), std::string::npos);
+}
+
+TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
+{
+    struct Case { std::string arguments; std::string script; std::string mention; };
+    const Case cases[] = {
+        {"--bogus 1", "", "--bogus"},
+        {"--frames ten", "", "--frames"},
+        {"--start battle:9,0,0,0", "", "--start"},
+        {"--start somewhere", "", "--start"},
+        {"--script " + Path("absent.txt"), "", "absent.txt"},
+        {"--script " + Path("script.txt"), "# fine\n1 mouse 10 10\n2 jump high\n", "line 3"},
+        {"--script " + Path("script.txt"), "4 press f1\n", "line 1"},
+        {"--script " + Path("script.txt"), "0 close\n", "line 1"},
+        {"--data " + Path("absent.VUZOdE"), "", "absent.VUZOdE"},
+    };
+    for (const Case& c : cases) {
+        if (!c.script.empty()) WriteScript(c.script);
+        const bool ownData = c.arguments.starts_with("--data");
+        const ReplayResult result =
+            Run(c.arguments + (ownData ? " --workdir " + folder_.string() : ""), !ownData);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_NE(result.errors.find(c.mention), std::string::npos) << c.arguments << ": " << result.errors;
+        EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
+        EXPECT_TRUE(result.lines.empty());
+    }
+}
+
+TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle)
+{
+    const std::string script = WriteScript("3 press return   # confirm the launcher\n");
+    const ReplayResult result =
+        Run("--frames 1100 --dump-every 1 --script " + script + " --screenshot 5:" + Path("f5.png"));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_EQ(result.lines.size(), 1100u);
+    for (int frame : {1, 2}) EXPECT_EQ(Field(result.lines[frame - 1], "totalLoads"), 0) << "launcher";
+    int frame = 3;
+    for (int fade : {-65, -40, -15, 10}) {
+        EXPECT_EQ(Field(result.lines[frame - 1], "loadingActive"), 1);
+        EXPECT_EQ(Field(result.lines[frame - 1], "FadeLevel"), fade);
+        ++frame;
+    }
+    EXPECT_TRUE(AllBlack(Path("f5.png")));
+
+    std::string all;
+    int firstTitle = 0;
+    for (const std::string& line : result.lines) {
+        all += line;
+        if (!firstTitle && Field(line, "SceneId") == 1) firstTitle = static_cast<int>(Field(line, "frame"));
+    }
+    EXPECT_EQ(Count(all, "\"loadTick\""), 6);
+    EXPECT_EQ(Count(all, "\"loadEnd\""), 1);
+    ASSERT_GT(firstTitle, 0);
+    EXPECT_EQ(Field(result.lines[firstTitle - 1], "logoIndex"), 3);
+    EXPECT_EQ(Field(result.lines[firstTitle - 1], "mouseX"), 640);
+}
+
+TEST_F(ReplayTest, QuitBoxOnTheTitleAnswersNoThenYesAndSaves)
+{
+    const std::string script = WriteScript(
+        "20 close\n"
+        "25 down n\n26 up n\n"
+        "40 close\n"
+        "45 down y\n");
+    const ReplayResult result = Run("--start title --frames 200 --dump-every 1 --script " + script);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_EQ(result.lines.size(), 45u);  // the program ends on the yes frame
+    EXPECT_EQ(Field(result.lines[0], "SceneId"), 1);
+    EXPECT_EQ(Field(result.lines[19], "quitConfirmOpen"), 1);
+    EXPECT_EQ(Field(result.lines[19], "pauseMenuOpen"), 0);  // cleared before the title runs
+    EXPECT_EQ(Field(result.lines[24], "quitConfirmOpen"), 0);
+    EXPECT_EQ(Field(result.lines[44], "quitRequested"), 1);
+    EXPECT_EQ(std::filesystem::file_size(Path("Save.dat")), 158u);
+}
+
+TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne)
+{
+    struct Case { std::string start; int scene; };
+    for (const Case& c : {Case{"title", 1}, Case{"tutorial", 4}, Case{"battle:2,3,1,1", 4}}) {
+        const ReplayResult result = Run("--start " + c.start + " --frames 3 --dump-every 1");
+        ASSERT_EQ(result.status, 0) << c.start << ": " << result.errors;
+        ASSERT_EQ(result.lines.size(), 3u);
+        EXPECT_EQ(Field(result.lines[0], "SceneId"), c.scene) << c.start;
+        EXPECT_EQ(Field(result.lines[0], "loadingActive"), 0) << c.start;
+    }
+}
+
+}  // namespace

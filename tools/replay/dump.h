@@ -1,0 +1,17 @@
+// The state dump: one JSON object per line. Each concern adds its sections
+// in its own file under the game's own names.
+#pragma once
+
+#include "json_writer.h"
+
+// The frame, the application flags, input, sensitivity, the loading and
+// front-end scene state, settings and this frame's sounds.
+void DumpAppSections(JsonWriter& json);
+// The battle, its player, weapons, pools and the enemies; written on every
+// line (the battle's state lives for the whole run).
+void DumpBattleSections(JsonWriter& json);
+// "render", "tutorial" and, while the result board shows, "board".
+void DumpRenderSections(JsonWriter& json);
+
+// The whole line for `frame`, without the newline.
+const std::string& DumpLine(int frame);

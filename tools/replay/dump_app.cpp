@@ -1,0 +1,139 @@
+#include "app/app_state.h"
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/settings.h"
+#include "app/sound_control.h"
+#include "dump.h"
+#include "platform/platform.h"
+#include "ui/front_end.h"
+#include "ui/widgets.h"
+
+namespace {
+
+void DumpShell(JsonWriter& json)
+{
+    json.Field("SceneId", SceneId);
+    json.Field("FadeLevel", FadeLevel);
+    json.Field("loadingActive", loadingActive);
+    json.Field("pauseMenuOpen", pauseMenuOpen);
+    json.Field("quitConfirmOpen", quitConfirmOpen);
+    json.Field("quitRequested", quitRequested);
+    json.Field("mouseX", input.mouseX);
+    json.Field("mouseY", input.mouseY);
+    json.Field("mouseSensitivity", mouseSensitivity);
+    json.Field("sensitivityPercent", sensitivityPercent);
+    json.Field("sensitivityReadoutTimer", sensitivityReadoutTimer);
+    json.Field("frameStartMs", frameStartMs);
+}
+
+void DumpInput(JsonWriter& json)
+{
+    json.Key("input").BeginObject();
+    json.Field("leftNow", input.leftNow);
+    json.Field("leftPrev", input.leftPrev);
+    json.Field("rightNow", input.rightNow);
+    json.Field("rightPrev", input.rightPrev);
+    json.Key("keysDown").BeginArray();
+    for (int code = 0; code < 256; ++code) {
+        if (input.keyNow[code]) json.Int(code);
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+void DumpLoading(JsonWriter& json)
+{
+    json.Field("totalLoads", totalLoads);
+    json.Field("pendingLoads", PendingLoads());
+    json.Field("loadPercent", loadPercent);
+    json.Field("loadHold", loadHold);
+    json.Array("lampLit", lampLit, 5);
+    json.Array("lampLitBefore", lampLitBefore, 5);
+}
+
+void DumpFrontEnd(JsonWriter& json)
+{
+    json.Field("logoIndex", logoIndex);
+    json.Field("logoHold", logoHold);
+    json.Field("logoSpin", logoSpin);
+    json.Field("titleHovered", titleHovered);
+    json.Field("titleHoveredBefore", titleHoveredBefore);
+    json.Array("titleButtonX", titleButtonX, kTitleButtonCount);
+    json.Field("sensitivityHover", sensitivityHover);
+    json.Field("noiseHover", noiseHover);
+    json.Field("backHovered", backHovered);
+}
+
+void DumpSettings(JsonWriter& json)
+{
+    const Settings& s = settings;
+    json.Key("settings").BeginObject();
+    json.Array("missionCleared", s.missionCleared, 18);
+    json.Array("chapterDone", s.chapterDone, 6);
+    json.Array("chapterLocked", s.chapterLocked, 6);
+    json.Array("mainMissionLog", s.mainMissionLog, 12);
+    json.Array("stageBestScore", s.stageBestScore, 6);
+    json.Array("stageBestRank", s.stageBestRank, 6);
+    json.Array("stageBestLevel", s.stageBestLevel, 6);
+    json.Array("unlockLocked", s.unlockLocked, 10);
+    json.Field("shotsFired", s.shotsFired);
+    json.Field("lifetimeKills", s.lifetimeKills);
+    json.Field("finalLocked", s.finalLocked);
+    json.Field("mouseSensitivity", mouseSensitivity);
+    json.Field("musicVolume", s.musicVolume);
+    json.Field("effectsVolume", s.effectsVolume);
+    json.Field("masterVolume", s.masterVolume);
+    json.Field("screenNoise", s.screenNoise);
+    json.Field("windowedMode", s.windowedMode);
+    json.Field("imageColourDepth", s.imageColourDepth);
+    json.EndObject();
+}
+
+// "effect 4", "music 2", "dropped 5", "loadTick", ... in the order they happened.
+void DumpSounds(JsonWriter& json)
+{
+    json.Key("sounds").BeginArray();
+    for (int i = 0; i < soundLog.count; ++i) {
+        const SoundLogEntry& entry = soundLog.entries[i];
+        std::string text = SoundEventName(entry.event);
+        if (entry.event != SoundEvent::LoadTick && entry.event != SoundEvent::LoadEnd) {
+            text += ' ' + std::to_string(entry.number);
+        }
+        json.String(text);
+    }
+    json.EndArray();
+
+    json.Key("musicPlaying").BeginArray();
+    for (int n = 0; n < kMusicCount; ++n) {
+        if (MusicPlaying(n)) json.Int(n);
+    }
+    json.EndArray();
+    int voices = 0;
+    for (int voice : effectVoice) voices += IsSoundPlaying(voice) == 1;
+    json.Field("voicesPlaying", voices);
+}
+
+}  // namespace
+
+void DumpAppSections(JsonWriter& json)
+{
+    DumpShell(json);
+    DumpInput(json);
+    DumpLoading(json);
+    DumpFrontEnd(json);
+    DumpSettings(json);
+    DumpSounds(json);
+}
+
+const std::string& DumpLine(int frame)
+{
+    static JsonWriter json;
+    json.Clear();
+    json.BeginObject();
+    json.Field("frame", frame);
+    DumpAppSections(json);
+    DumpBattleSections(json);
+    DumpRenderSections(json);
+    json.EndObject();
+    return json.Text();
+}

@@ -1,0 +1,9 @@
+// The replay dump's enemy and combat sections.
+#pragma once
+
+class JsonWriter;
+
+// "spawn", "enemies", "enemyAttacks", "explosions" and "supplies", as fields of the frame's object.
+void DumpEnemySections(JsonWriter& json);
+// "enemies", "enemyAttacks" and "supplies" live-record counts, as fields of the "counts" object.
+void DumpEnemyCounts(JsonWriter& json);

@@ -1,0 +1,151 @@
+// osterwyn-replay: runs the game headless and deterministic, frame by frame,
+// with scripted input, and prints state dumps and screenshots.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/main_loop.h"
+#include "dump.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "replay_options.h"
+#include "replay_script.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "osterwyn-replay: %s\n", message.c_str());
+    return kBadUsage;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return !file.bad();
+}
+
+// Relative paths name files in the folder the driver was started from, even
+// after --workdir moves the game elsewhere.
+std::string Absolute(const std::string& path)
+{
+    if (path.empty() || path.front() == '/') return path;
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr) return path;
+    return std::string(folder) + "/" + path;
+}
+
+void ApplyEvent(const ScriptEvent& event)
+{
+    switch (event.kind) {
+    case ScriptEvent::Mouse: HeadlessSetMouse(event.a, event.b); break;
+    case ScriptEvent::KeyDown: HeadlessSetKey(event.a, true); break;
+    case ScriptEvent::KeyUp: HeadlessSetKey(event.a, false); break;
+    case ScriptEvent::ButtonDown: HeadlessSetMouseButton(event.a, true); break;
+    case ScriptEvent::ButtonUp: HeadlessSetMouseButton(event.a, false); break;
+    case ScriptEvent::Close: HeadlessClickClose(); break;
+    }
+}
+
+class Replay {
+public:
+    Replay(const ReplayOptions& options, std::vector<ScriptEvent> events)
+        : options_(options), events_(std::move(events))
+    {
+    }
+
+    int Run()
+    {
+        HeadlessConfig config;
+        config.seed = options_.seed;
+        EnableHeadless(config);
+        SetArchivePath(options_.dataFile);
+        SetFrameHook([this](int frame) { AfterFrame(frame); });
+        ApplyEventsFor(1);
+        const int result = RunProgram(options_.start);
+        std::fflush(stdout);
+        if (result != 0) return Fail("the game could not start (is another copy running?)");
+        return screenshotFailed_ ? kBadUsage : 0;
+    }
+
+private:
+    void ApplyEventsFor(int frame)
+    {
+        while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) ApplyEvent(events_[nextEvent_++]);
+    }
+
+    bool DumpWanted(int frame) const
+    {
+        const bool every = options_.dumpEvery > 0 && frame % options_.dumpEvery == 0;
+        return every || std::find(options_.dumpAt.begin(), options_.dumpAt.end(), frame) != options_.dumpAt.end();
+    }
+
+    void AfterFrame(int frame)
+    {
+        if (DumpWanted(frame)) {
+            const std::string& line = DumpLine(frame);
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+        }
+        for (const ScreenshotRequest& shot : options_.screenshots) {
+            if (shot.frame == frame && !WritePresentedPng(shot.file)) {
+                std::fprintf(stderr, "osterwyn-replay: cannot write %s\n", shot.file.c_str());
+                screenshotFailed_ = true;
+            }
+        }
+        ApplyEventsFor(frame + 1);
+        if (frame >= options_.frames) RequestProgramStop();
+    }
+
+    const ReplayOptions& options_;
+    std::vector<ScriptEvent> events_;
+    size_t nextEvent_ = 0;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    std::optional<ReplayOptions> parsed = ParseReplayOptions(argc, argv, error);
+    if (!parsed) return Fail(error);
+    ReplayOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(ReplayUsage(), stdout);
+        return 0;
+    }
+
+    std::vector<ScriptEvent> events;
+    if (!options.scriptFile.empty()) {
+        std::string text;
+        if (!ReadWholeFile(options.scriptFile, text)) return Fail("cannot read script " + options.scriptFile);
+        std::optional<std::vector<ScriptEvent>> script = ParseScript(text, error);
+        if (!script) return Fail(options.scriptFile + ": " + error);
+        events = std::move(*script);
+    }
+
+    options.dataFile = Absolute(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);
+    if (std::FILE* data = std::fopen(options.dataFile.c_str(), "rb")) {
+        std::fclose(data);
+    } else {
+        return Fail("cannot read data archive " + options.dataFile);
+    }
+    for (ScreenshotRequest& shot : options.screenshots) shot.file = Absolute(shot.file);
+    if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
+        return Fail("cannot enter working folder " + options.workdir);
+    }
+
+    return Replay(options, std::move(events)).Run();
+}

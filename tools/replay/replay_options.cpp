@@ -1,0 +1,132 @@
+#include "replay_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseIntList(std::string_view text, std::vector<int>& values)
+{
+    while (true) {
+        const size_t comma = text.find(',');
+        int value = 0;
+        if (!ParseNumber(text.substr(0, comma), value)) return false;
+        values.push_back(value);
+        if (comma == std::string_view::npos) return true;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+struct Range {
+    int low, high;
+};
+
+// battle:STAGE,LOADOUT,LEVEL,MODE with stage 0..6, loadout 0..11, level 0..3, mode 0..2
+bool ParseBattleStart(std::string_view text, StartOptions& start)
+{
+    std::vector<int> values;
+    if (!ParseIntList(text, values) || values.size() != 4) return false;
+    constexpr Range kRanges[4] = {{0, 6}, {0, 11}, {0, 3}, {0, 2}};
+    for (int i = 0; i < 4; ++i) {
+        if (values[i] < kRanges[i].low || values[i] > kRanges[i].high) return false;
+    }
+    start = {StartScene::Battle, values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+bool ParseStart(std::string_view text, StartOptions& start)
+{
+    constexpr std::string_view kBattle = "battle:";
+    if (text == "title") {
+        start.start = StartScene::Title;
+        return true;
+    }
+    if (text == "tutorial") {
+        start.start = StartScene::Tutorial;
+        return true;
+    }
+    return text.starts_with(kBattle) && ParseBattleStart(text.substr(kBattle.size()), start);
+}
+
+bool ParseScreenshot(std::string_view text, ScreenshotRequest& request)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
+    request.file = std::string(text.substr(colon + 1));
+    return ParseNumber(text.substr(0, colon), request.frame) && request.frame >= 1;
+}
+
+// Applies one option with its value; false when the value is not valid.
+bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& options)
+{
+    if (name == "--seed") return ParseNumber(value, options.seed);
+    if (name == "--frames") return ParseNumber(value, options.frames) && options.frames >= 1;
+    if (name == "--dump-every") return ParseNumber(value, options.dumpEvery) && options.dumpEvery >= 1;
+    if (name == "--dump-at") return ParseIntList(value, options.dumpAt);
+    if (name == "--start") return ParseStart(value, options.start);
+    if (name == "--screenshot") {
+        ScreenshotRequest request;
+        if (!ParseScreenshot(value, request)) return false;
+        options.screenshots.push_back(request);
+        return true;
+    }
+    std::string* text = name == "--script"    ? &options.scriptFile
+                        : name == "--workdir" ? &options.workdir
+                        : name == "--data"    ? &options.dataFile
+                                              : nullptr;
+    if (text == nullptr || value.empty()) return false;
+    *text = std::string(value);
+    return true;
+}
+
+bool KnownOption(std::string_view name)
+{
+    for (std::string_view known : {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every",
+                                   "--screenshot", "--workdir", "--data"}) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error)
+{
+    ReplayOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (!KnownOption(name)) {
+            error = "unknown option " + std::string(name);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = "option " + std::string(name) + " needs a value";
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        if (!ApplyOption(name, value, options)) {
+            error = "bad value for " + std::string(name) + ": " + std::string(value);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+const char* ReplayUsage()
+{
+    return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start title|tutorial|battle:S,L,LV,M]\n"
+           "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
+           "                       [--workdir DIR] [--data FILE]\n";
+}

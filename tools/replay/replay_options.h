@@ -1,0 +1,31 @@
+// The command line of osterwyn-replay.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_loop.h"
+
+struct ScreenshotRequest {
+    int frame;
+    std::string file;
+};
+
+struct ReplayOptions {
+    uint64_t seed = 1;
+    int frames = 600;
+    std::string scriptFile;
+    StartOptions start;
+    std::vector<int> dumpAt;
+    int dumpEvery = 0;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string workdir;
+    std::string dataFile;
+    bool help = false;
+};
+
+// The options, or nullopt with a one-line reason in `error`.
+std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error);
+const char* ReplayUsage();
