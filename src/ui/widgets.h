@@ -3,6 +3,13 @@
 // hover rule of button lists and the menu pointer.
 #pragma once
 
+// Menu sound requests (RequestSound numbers).
+constexpr int kSoundHover = 1;
+constexpr int kSoundConfirm = 2;
+constexpr int kSoundBack = 3;
+constexpr int kSoundGlass = 4;          // effects-volume sample
+constexpr int kSoundSettingChanged = 11;
+
 extern int backHovered;  // pointer was over the Back button at its last test
 
 // Strictly inside the box of hitImage's size placed at left, top: boundary pixels miss.
@@ -19,5 +26,8 @@ void DrawMenuPointer();
 // `none` (one past the last). Requests the hover sound when it changes to an
 // item, then remembers it in hoveredBefore.
 void UpdateListHover(int hovered, int none, int& hoveredBefore);
+
+// Raises FadeLevel by 5 up to 255; true once the screen is fully visible.
+bool FadeInStep();
 
 void ResetWidgets();

@@ -1,0 +1,19 @@
+// The controls help screen.
+#include "app/app_state.h"
+#include "app/assets.h"
+#include "app/sound_control.h"
+#include "platform/platform.h"
+#include "ui/front_end.h"
+#include "ui/widgets.h"
+
+void RunHelpScene() {
+    if (FadeInStep()) RequestMusicIfNotPlaying(2);
+    DrawImage(0, 0, assets.HelpScreen, 1);
+    DrawBackButton();
+    DrawMenuPointer();
+    if (FadeLevel == 255 && BackRequested()) {
+        RequestSound(kSoundBack);
+        FadeLevel = 0;
+        SceneId = SCENE_TITLE;
+    }
+}
