@@ -44,6 +44,8 @@ constexpr float kFullSkillGauge = 600.0f;
 extern Player player;
 extern AirstrikeMarker airstrikeMarkers[kAirstrikeMarkerCount];
 
+// Battle start: health, position, aim, firing state and the gauge (skillWasRunning is kept).
+void ResetPlayerForBattle();
 void MovePlayer();
 void TakeEnemyAttacks();
 void HurtPlayer(int damage, int sound);

@@ -12,8 +12,15 @@ struct BoardValues {
     int32_t rank;  // 0 SS, 1 S, 2 A, 3 B, 4 C
 };
 
+// The story mission being played (3 × chapter + mission), set by the mission selection.
+extern int32_t missionNumber;
+
 BoardValues ComputeBoardValues();
 void ShowResultBoard();
 void UpdateRecords();
 void DrawBoardNumber(int32_t value, int rightX, int y);
 void LeaveBattle();
+
+// The image of a rank 0..5 (SS, S, A, B, C, none); any other value, as a
+// damaged Save.dat may hold, shows as no rank.
+int RankImage(int32_t rank);

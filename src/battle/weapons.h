@@ -47,6 +47,8 @@ int AmmoClassImage(AmmoClass ammoClass);  // item_ar, item_hg, item_sg, item_sr 
 
 void InitWeaponTable();
 void ApplyLoadout(int stage, int loadout);
+// Battle start: full magazines, 4 (slot 0) and 3 (slot 1) spare magazines, slot 0 in hand.
+void ResetSlotsForBattle();
 void UpdateWeapons();
 void UpdateReload();
 void RefillMagazine(int slot);

@@ -26,5 +26,6 @@ void ClearEnemyAttacks();
 void LaunchEnemyAttack(int32_t image, double x, double y, double angle, double speed, int32_t damage,
                        int32_t hitRadius, int32_t lifetime, int sound);
 void UpdateEnemyAttacks();
+int32_t AttackHandle(AttackImage kind);                     // assets.attackImage[kind]
 bool AttackIs(const EnemyAttack& attack, AttackImage kind);  // compares with assets.attackImage[kind]
 const char* AttackImageStem(int32_t imageHandle);           // "06_rocket", or "" when unknown

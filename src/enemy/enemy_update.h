@@ -1,6 +1,8 @@
 // The per-frame enemy pass, the behaviour dispatch and the shared movement rules.
 #pragma once
 
+#include "battle/angles.h"
+
 void UpdateEnemies();
 void RunEnemyBehaviour(int slot);
 void AimAtPlayer(int slot);

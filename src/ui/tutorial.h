@@ -14,3 +14,6 @@ extern int tutorialFont;
 void ResetTutorial();
 void UpdateTutorial();
 void DrawTutorial();
+
+// Start-up state: no message and no font yet (the font is made once, by the first battle).
+void ClearTutorial();
