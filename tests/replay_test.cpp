@@ -191,6 +191,14 @@ TEST_F(ReplayTest, QuitBoxOnTheTitleAnswersNoThenYesAndSaves)
     EXPECT_EQ(std::filesystem::file_size(Path("Save.dat")), 158u);
 }
 
+TEST_F(ReplayTest, ClosingTheLauncherEndsBeforeTheMainLoopAndSavesNothing)
+{
+    const ReplayResult result = Run("--frames 50 --dump-every 1 --script " + WriteScript("2 close\n"));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.lines.size(), 1u);  // the launcher's first frame, then the end
+    EXPECT_FALSE(std::filesystem::exists(Path("Save.dat")));
+}
+
 TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne)
 {
     struct Case { std::string start; int scene; };

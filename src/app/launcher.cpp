@@ -51,6 +51,12 @@ void RunLauncher()
 
     bool confirmed = false;
     while (!confirmed && ProcessMessages() == 0 && !ProgramStopRequested()) {
+        // The close button only raises a flag, so the launcher asks for it:
+        // closing it means the player does not want to start at all.
+        if (UserRequestedClose() == 1) {
+            RequestProgramStop();
+            break;
+        }
         SampleInput();
         SampleKeys();
         ClearScreen();
