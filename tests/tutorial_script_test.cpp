@@ -71,7 +71,8 @@ TEST(TutorialScriptTest, WholeTutorialToTheBoardAndBackToTheTitle) {
            << kSpaceFrame << "," << kSpaceFrame + 1;
     const auto dumps = RunReplay("--start tutorial --workdir " + work.string() + " --script " +
                                  (work / "script.txt").string() + " --frames " + std::to_string(kSpaceFrame + 1) +
-                                 " --dump-at " + dumpAt.str() + " --screenshot 60:" + (shots / "tutorial_first.png").string() +
+                                 " --dump-at " + dumpAt.str() +
+                                 " --screenshot 60:" + (shots / "tutorial_first.png").string() +
                                  " --screenshot 5200:" + (shots / "clear_caption.png").string() +
                                  " --screenshot 5400:" + (shots / "result_board.png").string());
 
@@ -88,7 +89,7 @@ TEST(TutorialScriptTest, WholeTutorialToTheBoardAndBackToTheTitle) {
         EXPECT_NE(text, previous) << "message at frame " << frame;
         previous = text;
     }
-    EXPECT_EQ(TextField(dumps.at(1), "tutorialText").substr(0, 21), "チュートリアルモード");
+    EXPECT_EQ(TextField(dumps.at(1), "tutorialText").substr(0, 30), "チュートリアルモード");
 
     // After the last message the kill target completes and the clear ends the battle.
     EXPECT_EQ(IntField(dumps.at(kLastMessageFrame + 2), "tutorialFrame"), kLastMessageFrame);

@@ -77,7 +77,9 @@ void DrawMessage() {
         return;
     }
     for (int i = 0; i < lineCount && i < kMaxLines; ++i) DrawLine(textTop + kLineHeight * (i + 1), lines[i]);
-    if (lastLineBytes != 0 && lineCount < kMaxLines) DrawLine(textTop + kLineHeight * (lineCount + 1), lines[lineCount]);
+    if (lastLineBytes != 0 && lineCount < kMaxLines) {
+        DrawLine(textTop + kLineHeight * (lineCount + 1), lines[lineCount]);
+    }
 }
 
 // Centred on x 640, one pixel shorter at each end every frame until the next message.

@@ -1,0 +1,166 @@
+// The worst battle frame's drawing with the headless software renderer and
+// the generated art: 256 enemies with full health bars at level 0, every
+// shot, attack, explosion, supply, marker and effect pool full, and every
+// overlay on. Measured alone and as the whole drawn frame (clear, draw, present).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "app/app_state.h"
+#include "app/assets.h"
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "battle/battle_state.h"
+#include "battle/firing.h"
+#include "battle/hits.h"
+#include "battle/player.h"
+#include "battle/supplies.h"
+#include "battle/weapons.h"
+#include "enemy/enemy_attacks.h"
+#include "enemy/enemy_types.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "ui/battle_render.h"
+#include "ui/cutins.h"
+#include "ui/effects.h"
+
+namespace {
+
+constexpr int kToughestRow = 3;
+
+// What the drawing ages, so every measured frame starts from the same worst case.
+struct Snapshot {
+    BloodStain bloodStains[kBloodStainCount];
+    ScorchMark scorchMarks[kScorchMarkCount];
+    MuzzleFlash muzzleFlashes[kMuzzleFlashCount];
+    Supply supplies[kSupplyCount];
+    AirstrikeMarker markers[kAirstrikeMarkerCount];
+    int32_t damageFlashAlpha, skillTintAlpha, noiseScroll, cutInAlpha;
+};
+
+template <typename T>
+void Copy(T& to, const T& from) {
+    std::memcpy(&to, &from, sizeof to);
+}
+
+void Take(Snapshot& s) {
+    Copy(s.bloodStains, bloodStains);
+    Copy(s.scorchMarks, scorchMarks);
+    Copy(s.muzzleFlashes, muzzleFlashes);
+    Copy(s.supplies, supplies);
+    Copy(s.markers, airstrikeMarkers);
+    s.damageFlashAlpha = damageFlashAlpha;
+    s.skillTintAlpha = skillTintAlpha;
+    s.noiseScroll = noiseScroll;
+    s.cutInAlpha = cutInAlpha;
+}
+
+void Restore(const Snapshot& s) {
+    Copy(bloodStains, s.bloodStains);
+    Copy(scorchMarks, s.scorchMarks);
+    Copy(muzzleFlashes, s.muzzleFlashes);
+    Copy(supplies, s.supplies);
+    Copy(airstrikeMarkers, s.markers);
+    damageFlashAlpha = s.damageFlashAlpha;
+    skillTintAlpha = s.skillTintAlpha;
+    noiseScroll = s.noiseScroll;
+    cutInAlpha = s.cutInAlpha;
+}
+
+double Spread(int i, int count, double low, double high) { return low + (high - low) * i / count; }
+
+void FillActors() {
+    for (int i = 0; i < kEnemyCount; ++i) {
+        Enemy& enemy = enemies[i];
+        enemy = Enemy{};
+        enemy.live = 1;
+        enemy.x = Spread(i % 16, 16, 60, 1220);
+        enemy.y = Spread(i / 16, 16, 110, 690);
+        enemy.angle = 0.1 * i;
+        enemy.imageHandle = enemyTypes[kToughestRow].imageHandle;
+        enemy.hp = enemyTypes[kToughestRow].hitPoints;  // level 0: a full bar
+        enemy.hitStunned = i % 2;
+        enemy.hitStunFrames = i % 5;
+    }
+    for (int i = 0; i < kShotCount; ++i) {
+        shots[i] = Shot{1, weaponTable[0].shotImage, Spread(i, kShotCount, 20, 1260), 300, 0, 0, 0.05 * i, 0, 0, 0};
+    }
+    for (int i = 0; i < kEnemyAttackCount; ++i) {
+        enemyAttacks[i] = EnemyAttack{1, AttackHandle(ATTACK_BOW1), Spread(i, kEnemyAttackCount, 20, 1260), 500,
+                                      0.03 * i, 0, 0, 0, 100};
+    }
+    for (int i = 0; i < kExplosionCount; ++i) {
+        explosions[i] = Explosion{1, Spread(i, kExplosionCount, 40, 1240), 400, 0.1 * i, 0, 1 + i % 29, 0};
+    }
+}
+
+void FillEffects() {
+    for (int i = 0; i < kSupplyCount; ++i) {
+        supplies[i] = Supply{1, 40 + 9 * i, 600, 2055, assets.item_drop[i % 3], i % 3, 0.0};
+    }
+    for (int i = 0; i < kAirstrikeMarkerCount; ++i) {
+        airstrikeMarkers[i] = AirstrikeMarker{1, 40 + 9 * i, 250, 200, 0, 0};
+    }
+    for (int i = 0; i < kBloodStainCount; ++i) SpawnBloodStain(40 + 18 * i, 200, 0);
+    for (int i = 0; i < kScorchMarkCount; ++i) SpawnScorchMark(40 + 9 * i, 450, 0);
+    for (int i = 0; i < kMuzzleFlashCount; ++i) SpawnMuzzleFlash();
+    for (int i = 0; i < kCartridgeCaseCount; ++i) SpawnCartridgeCase(i % 2);
+    for (int i = 0; i < kTimeBonusLabelCount; ++i) SpawnTimeBonusLabel(40 + 18 * i, 650, i % 4);
+}
+
+// Every overlay: low health, the damage flash, the skill tint, the combo, a reload.
+void TurnOverlaysOn() {
+    player.health = 300;
+    player.hurtFrame = 10;
+    player.skillRunning = 1;
+    battle.combo = 123;
+    battle.comboTimer = 300;
+    battle.score = 1234567;
+    slots[1].reloading = 1;
+    slots[1].reloadLeft = 10;
+    input.mouseX = 640;
+    input.mouseY = 360;
+    FadeLevel = 255;
+}
+
+bool worstFrameReady = false;
+
+void SetUpWorstFrame() {
+    if (worstFrameReady) return;
+    EnableHeadless(HeadlessConfig{});
+    SetArchivePath(OSTERWYN_TEST_DATA);
+    StartUp(StartOptions{StartScene::Tutorial});
+    startCutInActive = 0;
+    cutInAlpha = 0;
+    FillActors();
+    FillEffects();
+    TurnOverlaysOn();
+    worstFrameReady = true;
+}
+
+void BM_DrawBattleFrameWorst(benchmark::State& state) {
+    SetUpWorstFrame();
+    Snapshot start;
+    Take(start);
+    for (auto _ : state) {
+        Restore(start);
+        DrawBattleFrame();
+    }
+}
+BENCHMARK(BM_DrawBattleFrameWorst)->Unit(benchmark::kMillisecond);
+
+// The same frame as the main loop draws it: cleared, drawn and presented.
+void BM_WholeWorstFrame(benchmark::State& state) {
+    SetUpWorstFrame();
+    Snapshot start;
+    Take(start);
+    for (auto _ : state) {
+        Restore(start);
+        ClearScreen();
+        DrawBattleFrame();
+        FlipScreen();
+    }
+}
+BENCHMARK(BM_WholeWorstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
