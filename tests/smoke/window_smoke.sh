@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real game in a real (virtual) X window: confirm the launcher with
-# Return, take a screenshot of the running game, close the window through its
-# close button, answer the quit box with Y, and check the exit and Save.dat.
+# The real game in a real (virtual) X window: choose windowed in the launcher
+# and confirm it with Return, wait for the title, start the tutorial with a
+# real mouse click, play it for a few seconds with keys and clicks, take a
+# screenshot of the running battle, close the window through its close button,
+# answer the quit box with Y, and check the exit and Save.dat.
 # Usage: window_smoke.sh GAME_BINARY DATA_ARCHIVE
 set -uo pipefail
 
@@ -68,11 +70,51 @@ hold_key() {
     sleep 0.3
     xdotool keyup "$2"
 }
+xdotool mousemove --window "$launcher" 71 57 click 1  # the "windowed" box
+sleep 0.3
 hold_key "$launcher" Return
 
 gamewin="$(wait_for_window game 30)" || fail "the 1280x720 game window did not appear"
-sleep 4  # loading screen and the first logo
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(tail -3 "$work/game.log")"
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(tail -3 "$work/game.log")"; }
+
+# Loading and the three logos; Space hurries the second and third.
+for _ in $(seq 40); do
+    alive
+    hold_key "$gamewin" space
+    sleep 0.4
+done
+
+# The game puts the pointer back where it believes it is at the end of every
+# frame, so a move is repeated until a frame has taken it; and it samples the
+# buttons once a frame, so a button is held for a few frames like a hand does.
+point_at() {
+    for _ in 1 2 3; do xdotool mousemove --window "$gamewin" "$1" "$2"; sleep 0.1; done
+}
+press_button() {
+    xdotool mousedown "$1"
+    sleep 0.12
+    xdotool mouseup "$1"
+    sleep 0.12
+}
+
+# The title's first button starts the tutorial: a real click on its hit box.
+point_at 120 524
+press_button 1
+sleep 5  # the start caption blocks the weapons for its first 255 frames
+
+# A few seconds of play: run, aim, fire, reload, switch weapons.
+point_at 900 300
+for key in w d s a; do
+    xdotool keydown "$key"
+    press_button 1
+    sleep 0.4
+    xdotool keyup "$key"
+done
+press_button 3
+for _ in 1 2 3 4; do press_button 1; done
+hold_key "$gamewin" r
+sleep 1
+alive
 if command -v import >/dev/null; then
     import -window root "$shots/window_smoke.png" 2>/dev/null || fail "the screenshot could not be taken"
 else
