@@ -86,7 +86,13 @@ void WeaponSeat(cairo_t* cr, double x, double width, const std::string& title, c
     Well(cr, x, 4, width, 62, edge);
     // Picture well, magazine well.
     Well(cr, x + 16, 8, 54, 54, palette::kSlateLight);
-    Label(cr, title, x + width - 8, 20, Align::Right, edge, 9);
+    // The title runs up the left edge, clear of the RELOAD tag the game lays
+    // over the seat's top right while that slot reloads.
+    cairo_save(cr);
+    cairo_translate(cr, x + 12, 62);
+    cairo_rotate(cr, -M_PI / 2);
+    Label(cr, title, 0, 0, Align::Left, edge, 8);
+    cairo_restore(cr);
     Label(cr, "RES", x + 142, 37, Align::Left, palette::kTextMuted, 8);
     Label(cr, "MAG", x + 142, 57, Align::Left, palette::kTextMuted, 8);
 }
