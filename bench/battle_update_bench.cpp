@@ -145,22 +145,6 @@ void SetUpWorstFrame() {
     FillEffectsAndSupplies();
 }
 
-// The battle update's fifteen steps, in the driver's order.
-void RunUpdate() {
-    UpdatePositionSkill();
-    UpdateAirstrike();
-    MovePlayer();
-    MoveCases();
-    FilterCursor();
-    if (spawn.spawnedTotal < battle.enemyTotal) SpawnTick();
-    UpdateEnemies();
-    UpdateEnemyAttacks();
-    UpdateTimeBonusLabels();
-    ResolveShotHits();
-    MoveShots();
-    TakeEnemyAttacks();
-    UpdateExplosions();
-}
 
 void BM_WorstBattleFrameUpdate(benchmark::State& state) {
     SetUpWorstFrame();
@@ -170,7 +154,7 @@ void BM_WorstBattleFrameUpdate(benchmark::State& state) {
         state.PauseTiming();
         Restore(worst);
         state.ResumeTiming();
-        RunUpdate();
+        UpdateBattle();
         benchmark::ClobberMemory();
     }
     state.counters["liveEnemies"] = CountLive(enemies);

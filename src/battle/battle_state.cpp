@@ -61,24 +61,6 @@ void ResetScoring() {
     std::memcpy(unlockAtStart, settings.unlockLocked, sizeof unlockAtStart);
 }
 
-// Steps 1 to 15 of a running frame, in their fixed order.
-void UpdateBattle() {
-    if (player.skillRunning == 0) battle.timeLeft -= kFrameSeconds;
-    if (battle.combo > battle.maxCombo) battle.maxCombo = static_cast<int32_t>(battle.combo);
-    UpdatePositionSkill();
-    UpdateAirstrike();
-    MovePlayer();
-    MoveCases();
-    FilterCursor();
-    if (spawn.spawnedTotal < battle.enemyTotal) SpawnTick();
-    UpdateEnemies();
-    UpdateEnemyAttacks();
-    UpdateTimeBonusLabels();
-    ResolveShotHits();
-    MoveShots();
-    TakeEnemyAttacks();
-    UpdateExplosions();
-}
 
 void FadeIn() {
     if (FadeLevel <= 255) {
@@ -135,6 +117,25 @@ void DrawDeathStatistics() {
 }
 
 }  // namespace
+
+// Steps 1 to 15 of a running frame, in their fixed order.
+void UpdateBattle() {
+    if (player.skillRunning == 0) battle.timeLeft -= kFrameSeconds;
+    if (battle.combo > battle.maxCombo) battle.maxCombo = static_cast<int32_t>(battle.combo);
+    UpdatePositionSkill();
+    UpdateAirstrike();
+    MovePlayer();
+    MoveCases();
+    FilterCursor();
+    if (spawn.spawnedTotal < battle.enemyTotal) SpawnTick();
+    UpdateEnemies();
+    UpdateEnemyAttacks();
+    UpdateTimeBonusLabels();
+    ResolveShotHits();
+    MoveShots();
+    TakeEnemyAttacks();
+    UpdateExplosions();
+}
 
 void StartBattle(int stage, int loadout, int level, int mode, int enemyTotal, int timeLeft) {
     ApplyLoadout(stage, loadout);

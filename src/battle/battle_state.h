@@ -29,4 +29,6 @@ extern BattleState battle;
 
 void StartBattle(int stage, int loadout, int level, int mode, int enemyTotal, int timeLeft);
 void RunBattleFrame();
+// The battle update of one running frame (the clock and the fifteen steps, in order).
+void UpdateBattle();
 void ShowDeathScreen();
