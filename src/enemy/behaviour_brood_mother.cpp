@@ -28,16 +28,8 @@ constexpr int kMinionsPerRelease = 10;
 void ReleaseMinion(int slot, const Enemy& mother) {
     const EnemyType& type = enemyTypes[kMinionRow];
     Enemy& minion = enemies[slot];
-    minion.live = 1;
-    minion.imageHandle = type.imageHandle;
-    minion.speed = type.speed;
-    minion.attackDamage = type.attackDamage;
-    minion.score = type.score;
-    minion.behaviour = type.behaviour;
+    TakeTypeValues(minion, type);
     minion.hp = type.hitPoints;
-    minion.hitStunned = 0;
-    minion.hitStunFrames = 0;
-    minion.actionTimer = 0;
     minion.x = mother.x;
     minion.y = mother.y;
     minion.angle = RandomUpTo(360) * kDegreesToRadians;

@@ -68,3 +68,15 @@ int FindFreeEnemySlot() {
 
 // Every row has its own image handle, so the handle tells the kind.
 bool IsMinion(const Enemy& enemy) { return enemy.imageHandle == enemyTypes[kMinionRow].imageHandle; }
+
+void TakeTypeValues(Enemy& enemy, const EnemyType& type) {
+    enemy.live = 1;
+    enemy.imageHandle = type.imageHandle;
+    enemy.speed = type.speed;
+    enemy.attackDamage = type.attackDamage;
+    enemy.score = type.score;
+    enemy.behaviour = type.behaviour;
+    enemy.hitStunned = 0;
+    enemy.hitStunFrames = 0;
+    enemy.actionTimer = 0;
+}

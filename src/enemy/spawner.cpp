@@ -98,18 +98,10 @@ void SpawnEnemy(int row) {
 void InitEnemyFromType(int slot, int row) {
     const EnemyType& type = enemyTypes[row];
     Enemy& enemy = enemies[slot];
-    enemy.live = 1;
-    enemy.imageHandle = type.imageHandle;
-    enemy.speed = type.speed;
-    enemy.attackDamage = type.attackDamage;
-    enemy.score = type.score;
-    enemy.behaviour = type.behaviour;
+    TakeTypeValues(enemy, type);
     enemy.enemyClass = type.enemyClass;
     enemy.hp = type.hitPoints * (battle.level + 1);
     enemy.approachSlack = 100;
-    enemy.hitStunned = 0;
-    enemy.hitStunFrames = 0;
-    enemy.actionTimer = 0;
 }
 
 void RefundSpawn(int enemyClass) {
