@@ -2,6 +2,7 @@
 // grids into frames that share one texture, sizes and deletion.
 #include "platform/images.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -123,6 +124,23 @@ std::optional<DecodedImage> ReadImage(const std::string& path, int colourDepth) 
     return image;
 }
 
+// The smallest part of the frame holding every pixel that is not fully
+// transparent (empty when there is none): what a draw that honours alpha
+// has to visit at all.
+SDL_Rect VisibleBounds(const DecodedImage& image, const SDL_Rect& frame) {
+    int left = frame.x + frame.w, right = frame.x, top = frame.y + frame.h, bottom = frame.y;
+    for (int y = frame.y; y < frame.y + frame.h; ++y) {
+        const uint32_t* row = image.pixels.data() + size_t(y) * image.width;
+        for (int x = frame.x; x < frame.x + frame.w; ++x) {
+            if (row[x] >> 24 == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return SDL_Rect{frame.x, frame.y, 0, 0};
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 bool GridFits(const DecodedImage& image, const GridShape& grid, const std::string& path) {
     if (grid.columns * grid.frameWidth <= image.width && grid.rows * grid.frameHeight <= image.height) return true;
     std::fprintf(stderr, "image %s: %d x %d is too small for %d x %d frames of %d x %d\n", path.c_str(), image.width,
@@ -148,9 +166,10 @@ void FinishImages(const std::vector<int>& handles, const std::optional<DecodedIm
         slot->width = whole ? image->width : grid.frameWidth;
         slot->height = whole ? image->height : grid.frameHeight;
         slot->textures = textures;
-        slot->drawable = {textures->texture, textures->opaque,
-                          SDL_Rect{column * slot->width, row * slot->height, slot->width, slot->height},
-                          textures->pixels.empty() ? nullptr : textures->pixels.data(), image->width};
+        const SDL_Rect frameRect{column * slot->width, row * slot->height, slot->width, slot->height};
+        const bool headless = !textures->pixels.empty();
+        slot->drawable = {textures->texture, textures->opaque, frameRect, headless ? textures->pixels.data() : nullptr,
+                          image->width, headless ? VisibleBounds(*image, frameRect) : frameRect};
         slot->state = ImageState::Ready;
     }
 }

@@ -1,6 +1,7 @@
 // Image and line drawing on the back buffer: placement, rotation, blending,
 // filtering and the draw log. Costs nothing per call beyond the draw itself
-// (the log is kept only when asked for).
+// (the log is kept only when asked for). Headless, images are drawn by the
+// platform's own blits straight into the offscreen surface; SDL draws the rest.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,16 +11,20 @@
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/soft_blit.h"
+#include "platform/soft_copy.h"
 
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
+// Images placed beyond this cannot touch the screen (and the place would not fit an int).
+constexpr float kFarAway = 1e8f;
 
 struct RenderState {
     int blendMode = BLEND_NONE;
     int blendValue = 255;
     int filter = FILTER_NEAREST;
     bool logOn = false;
+    bool sdlDrawn = false;  // SDL may hold drawing not yet in the offscreen surface
 };
 
 RenderState state_;
@@ -29,11 +34,50 @@ Uint8 AlphaInForce() { return state_.blendMode == BLEND_ALPHA ? static_cast<Uint
 
 bool NothingShows() { return state_.blendMode == BLEND_ALPHA && state_.blendValue == 0; }
 
+bool Unscaled(const TextureDraw& draw) {
+    return draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
+}
+
+// What SDL's software renderer did with a whole-pixel, unturned copy.
+RowBlend SdlCopyBlend(bool opaque, Uint8 alpha) {
+    if (opaque) return {alpha == 255 ? BlendRule::Copy : BlendRule::FadedOpaque, alpha, false};
+    return {alpha == 255 ? BlendRule::PixelAlpha : BlendRule::FadedPixelAlpha, alpha, true};
+}
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& both) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    both = SDL_Rect{left, top, right - left, bottom - top};
+    return left < right && top < bottom;
+}
+
+// Headless draws of images go straight into the offscreen surface, after
+// whatever SDL still has to draw. Draws that honour alpha visit only the
+// frame's visible part: fully transparent pixels change nothing.
+void DrawInSoftware(const TextureDraw& draw) {
+    SDL_Surface* screen = Platform().offscreen;
+    if (!screen) return;
+    FlushSdlDrawing();
+    const SDL_FRect& d = draw.destination;
+    if (!(std::fabs(d.x) <= kFarAway && std::fabs(d.y) <= kFarAway)) return;
+    SDL_Rect visible = draw.source;
+    if (!draw.opaque && !Intersect(draw.source, draw.visible, visible)) return;
+    const Uint8 alpha = AlphaInForce();
+    const bool wholePixels = d.x == float(int(d.x)) && d.y == float(int(d.y));
+    if (draw.angle == 0.0 && !draw.mirror && Unscaled(draw) && wholePixels) {
+        const int x = int(d.x) + visible.x - draw.source.x, y = int(d.y) + visible.y - draw.source.y;
+        BlitStraight(screen, {draw.pixels, draw.stride, visible, x, y, SdlCopyBlend(draw.opaque, alpha)});
+        return;
+    }
+    BlitTransformed(screen, {draw.pixels, draw.stride, draw.source, d, draw.angle, draw.centre, draw.mirror,
+                             !draw.opaque, alpha, state_.filter == FILTER_BILINEAR, visible});
+}
+
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
                SDL_FPoint centre, int transparent, int mirror) {
     const bool ignoreAlpha = transparent == 0 || image.opaque == image.texture;
     DrawTexture({ignoreAlpha ? image.opaque : image.texture, ignoreAlpha, source, destination, angle, centre,
-                 mirror != 0, image.pixels, image.stride});
+                 mirror != 0, image.pixels, image.stride, image.visible});
 }
 
 // Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the
@@ -116,31 +160,31 @@ void DrawThickLine(float x1, float y1, float x2, float y2, unsigned colour, int 
 
 void DrawTexture(const TextureDraw& draw) {
     if (NothingShows() || !Platform().renderer) return;
-    SDL_Texture* texture = draw.texture;
-    const Uint8 alpha = AlphaInForce();
-    const bool plain = draw.angle == 0.0 && !draw.mirror;
-    const bool unscaled = draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
-    const bool wholePixels =
-        draw.destination.x == std::floor(draw.destination.x) && draw.destination.y == std::floor(draw.destination.y);
-    if (draw.pixels && !(plain && unscaled && wholePixels)) {
-        // Headless transformed draws: our own blit, after what SDL has queued.
-        SDL_RenderFlush(Platform().renderer);
-        BlitTransformed(Platform().offscreen, {draw.pixels, draw.stride, draw.source, draw.destination, draw.angle,
-                                               draw.centre, draw.mirror, !draw.opaque, alpha,
-                                               state_.filter == FILTER_BILINEAR});
+    if (draw.pixels) {
+        DrawInSoftware(draw);
         return;
     }
+    const Uint8 alpha = AlphaInForce();
+    const bool plain = draw.angle == 0.0 && !draw.mirror;
     // Opaque, unblended, unscaled copies skip blending altogether (backgrounds).
-    const bool straightCopy = draw.opaque && alpha == 255 && plain && unscaled;
+    const bool straightCopy = draw.opaque && alpha == 255 && plain && Unscaled(draw);
+    SDL_Texture* texture = draw.texture;
     SDL_SetTextureBlendMode(texture, straightCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureScaleMode(texture, state_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    state_.sdlDrawn = true;
     if (plain) {
         SDL_RenderCopyF(Platform().renderer, texture, &draw.source, &draw.destination);
         return;
     }
     SDL_RenderCopyExF(Platform().renderer, texture, &draw.source, &draw.destination, draw.angle * kDegreesPerRadian,
                       &draw.centre, draw.mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void FlushSdlDrawing() {
+    if (!state_.sdlDrawn) return;
+    SDL_RenderFlush(Platform().renderer);
+    state_.sdlDrawn = false;
 }
 
 bool DrawLogOn() { return state_.logOn; }
@@ -232,6 +276,7 @@ void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     }
     if (NothingShows() || !Platform().renderer) return;
     SetDrawColour(colour);
+    state_.sdlDrawn = true;
     if (thickness <= 1) {
         SDL_RenderDrawLine(Platform().renderer, x1, y1, x2, y2);
         return;

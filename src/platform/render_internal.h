@@ -17,8 +17,13 @@ struct TextureDraw {
     bool mirror = false;
     const uint32_t* pixels = nullptr;  // headless: the texture's picture (see DrawableImage)
     int stride = 0;
+    SDL_Rect visible{};                // headless: see DrawableImage
 };
 void DrawTexture(const TextureDraw& draw);
+
+// Headless: has SDL finish what it was asked to draw, before the platform's
+// own blits write to the offscreen surface.
+void FlushSdlDrawing();
 
 bool DrawLogOn();
 void LogDraw(DrawRecord record);  // fills the blend state in force

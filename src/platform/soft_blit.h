@@ -18,6 +18,7 @@ struct SoftBlit {
     bool useAlpha;           // false: the source counts as opaque
     uint8_t alpha;           // blend value
     bool bilinear;
+    SDL_Rect visible;        // within `source`: no pixel outside it has alpha (used when honouring alpha)
 };
 
 void BlitTransformed(SDL_Surface* target, const SoftBlit& blit);

@@ -250,6 +250,7 @@ void ClearScreen() {
     SDL_SetRenderDrawColor(platform_.renderer, Uint8(window_.backgroundRed), Uint8(window_.backgroundGreen),
                            Uint8(window_.backgroundBlue), 255);
     SDL_RenderClear(platform_.renderer);
+    if (platform_.headless) SDL_RenderFlush(platform_.renderer);  // the platform's own blits draw over it directly
 }
 
 void FlipScreen() {

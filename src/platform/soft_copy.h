@@ -1,0 +1,21 @@
+// The headless renderer's straight copy: an unturned, unscaled frame placed
+// at whole pixels and mixed row by row into the offscreen surface, clipped
+// to it. The common draw (HUD parts, pips, backgrounds), so it does nothing
+// per pixel beyond the mix itself.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/soft_blend.h"
+
+struct SoftCopy {
+    const uint32_t* pixels;  // 0xAARRGGBB source picture
+    int stride;              // pixels per source row
+    SDL_Rect source;
+    int x, y;                // where the frame's top-left corner lands
+    RowBlend blend;
+};
+
+void BlitStraight(SDL_Surface* target, const SoftCopy& copy);
