@@ -312,7 +312,9 @@ void MakeClearBoard(AssetSink& sink) {
     // Rank seat, centred on (380, 360).
     Panel(cr, 220, 190, 320, 330, 16, palette::kAmber, 0.75);
     DrawText(cr, "RANK", 380, 222, {18, palette::kAmber, true, 8, Align::Centre});
-    DrawText(cr, "NEW UNLOCKS  新規解放", 626, 574 - 52, {12, palette::kTeal, true, 2});
+    // Beside the unlock icons, which the game lays from (626, 531) rightwards.
+    DrawText(cr, "NEW UNLOCKS", 612, 556, {12, palette::kTeal, true, 2, Align::Right});
+    DrawText(cr, "新規解放", 612, 574, {11, palette::kTextMuted, false, 2, Align::Right});
     DrawText(cr, "PRESS  SPACE  TO  CONTINUE", 640, 680, {18, palette::kText, true, 4, Align::Centre});
     DrawText(cr, "スペースキーで次へ", 640, 702, {12, palette::kTextMuted, false, 2, Align::Centre});
     AddImage(sink, "data\\Image\\bg\\ClearBoard.png", canvas);
