@@ -1,6 +1,7 @@
 // The running battle: its start, the per-frame driver in its fixed order, the
 // clock, the death fade and the death screen.
 #include "battle/battle_state.h"
+#include "app/sound_effects.h"
 
 #include <cstring>
 
@@ -34,7 +35,6 @@ constexpr float kFrameSeconds = 0.016666668f;
 constexpr float kClockCap = 600.0f;
 constexpr int32_t kDeathFadeFrames = 315;
 constexpr int kDeathMusic = 10;
-constexpr int kGoSound = 2;
 
 void EmptyPools() {
     ClearShots();
@@ -180,7 +180,7 @@ void ShowDeathScreen() {
         if (FadeLevel < 255) return;
     }
     if (RightClicked() || KeyPressed(KEY_RETURN)) {
-        RequestSound(kGoSound);
+        RequestSound(kSoundConfirm);
         SceneId = SCENE_TITLE;
         FadeLevel = 0;
         player.skillRunning = 0;

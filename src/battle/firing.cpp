@@ -1,5 +1,6 @@
 // Firing patterns, the shot pool, and the flight of shots and cartridge cases.
 #include "battle/firing.h"
+#include "app/sound_effects.h"
 
 #include "app/app_state.h"
 #include "app/input.h"
@@ -26,8 +27,6 @@ constexpr int kPellets = 10;
 constexpr int kRingShots = 36;
 constexpr int kPendingCases = 5;
 constexpr int32_t kPendingCaseDelay = 35;
-constexpr int kEmptySound = 8;
-constexpr int kFirstGunshotSound = 70;
 constexpr int32_t kFiredIndicatorFrames = 5;
 enum CaseKind { CASE_RIFLE = 0, CASE_SHELL = 1 };
 
@@ -69,7 +68,7 @@ void PlaceShot(Shot& shot, double x, double y, double angle) {
 
 void PlaceAimedShot(Shot& shot) { PlaceShot(shot, MuzzleX(), MuzzleY(), SpreadOffset() + player.aim); }
 
-void RequestGunshot() { RequestSound(kFirstGunshotSound + player.currentWeapon); }
+void RequestGunshot() { RequestSound(kSoundFirstGunshot + player.currentWeapon); }
 
 void SpendRound() { ActiveSlot().magazine -= 1; }
 
@@ -127,7 +126,7 @@ void FireBurstRound(bool firstOfBurst) {
 void ClearShots() { ClearPool(shots); }
 
 void FireCurrentWeapon() {
-    if (LeftClicked() && ActiveSlot().magazine <= 0) RequestSound(kEmptySound);
+    if (LeftClicked() && ActiveSlot().magazine <= 0) RequestSound(kSoundEmpty);
     switch (player.currentWeapon) {
         case 0: case 18: FireBurst(); break;
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 20: FireAutomatic(); break;

@@ -1,5 +1,6 @@
 // Shot hits, explosions, kills, combo and score.
 #include "battle/hits.h"
+#include "app/sound_effects.h"
 
 #include <cmath>
 #include <limits>
@@ -27,9 +28,6 @@ constexpr float kMaxCombo = 999.0f;
 constexpr int32_t kMaxScore = 9999999;
 constexpr int kSkillKillBonus = 500;
 constexpr int kHitIndicatorFrames = 5;
-constexpr int kHitSound = 41;
-constexpr int kExplosionSound = 100;
-constexpr int kEnemyBlastHurtSound = 6;
 constexpr int kScorchAge = 8;
 constexpr int kBlastAge = 10;
 constexpr int kExplosionEndAge = 30;
@@ -74,7 +72,7 @@ void StrikeEnemy(Shot& shot, int slot) {
     Enemy& enemy = enemies[slot];
     if (player.skillRunning == 1 && player.positionClass == 1) enemy.hp -= shot.damage;
     enemy.hp -= shot.damage;
-    RequestSound(kHitSound);
+    RequestSound(kSoundShotHit);
     enemy.hitStunned = 1;
     enemy.hitMarkAngle = enemy.angle + RandomUpTo(360) * kDegreesToRadians;
     if (enemy.hp <= 0) CreditKill(slot);
@@ -124,7 +122,7 @@ bool BlastReaches(const Explosion& explosion, const Enemy& enemy) {
 // earn nothing and may be replaced by the spawner.
 void EnemyBlast(const Explosion& explosion) {
     if (player.hurtFrame == 0 && InBlast(explosion, player.x, player.y)) {
-        HurtPlayer(explosion.damage, kEnemyBlastHurtSound);
+        HurtPlayer(explosion.damage, kSoundDamage);
     }
     const int32_t splash = static_cast<int32_t>(explosion.damage * 0.05);
     for (Enemy& enemy : enemies) {
@@ -176,7 +174,7 @@ void SpawnExplosion(double x, double y, double angle, int32_t damage, uint8_t fr
     Explosion* free = FirstFree(explosions);
     if (free == nullptr) return;
     *free = Explosion{1, x, y, angle, damage, 0, fromEnemy};
-    RequestSound(kExplosionSound);
+    RequestSound(kSoundExplosion);
 }
 
 void CreditKill(int enemySlot) {

@@ -1,5 +1,6 @@
 // The player: movement, aim, the hand-over to weapons and supplies, and damage.
 #include "battle/player.h"
+#include "app/sound_effects.h"
 
 #include <cmath>
 
@@ -28,8 +29,6 @@ constexpr int32_t kMoveSpeed[4][2][2] = {
 
 constexpr double kEighthTurn = kPi / 4;  // 45 degrees
 constexpr int32_t kHurtFrames = 30;
-constexpr int kHitSound = 4;
-constexpr int kGlassSound = 4;
 
 void UpdateMoveSpeed() {
     if (player.positionClass < 1 || player.positionClass > 4) return;
@@ -107,7 +106,7 @@ void HurtPlayer(int damage, int sound) {
     player.hurtFrame = 1;
     if (player.skillRunning == 1 && player.positionClass == 2) {
         player.hurtPerFrame = 0;
-        RequestSound(kGlassSound);
+        RequestSound(kSoundGlass);
         return;
     }
     player.hurtPerFrame = static_cast<float>(damage / kHurtFrames);
@@ -131,7 +130,7 @@ void TakeEnemyAttacks() {
     if (AttackIs(*attack, ATTACK_ROCKET)) {
         SpawnExplosion(attack->x, attack->y, attack->angle, attack->damage, 1);
     } else {
-        HurtPlayer(attack->damage, kHitSound);
+        HurtPlayer(attack->damage, kSoundGlass);
     }
     if (EndsOnTouch(*attack)) attack->live = 0;
 }

@@ -1,6 +1,7 @@
 // The position skill: its cut-in, the running skill of each position class,
 // and the air strike of position 4 with its target markers.
 #include "app/input.h"
+#include "app/sound_effects.h"
 #include "app/sound_control.h"
 #include "battle/angles.h"
 #include "battle/battle_state.h"
@@ -23,16 +24,11 @@ constexpr int32_t kBombDamage = 300;
 constexpr int kCutInStartX = 251;
 constexpr int kCutInHoldUntilX = 370;
 constexpr int kCutInAlphaStep = 5;
-constexpr int kGlassSound = 4;
-constexpr int kHeartbeatSound = 9;
-constexpr int kSkillEndSound = 50;
-constexpr int kBombWarningSound = 1;
-constexpr int kBombIncomingSound = 40;
 
 void StartCutInOnRequest() {
     if (player.skillRunning == 0 && player.skillGauge >= kFullSkillGauge && KeyPressed(KEY_C)) {
         player.skillCutIn = 1;
-        RequestSound(kGlassSound);
+        RequestSound(kSoundGlass);
         player.skillCutInAlpha = kCutInAlphaStep;
         player.skillCutInX = kCutInStartX;
     }
@@ -74,11 +70,11 @@ void ClampGauge() {
 
 void PlaySkillEdgeSounds() {
     if (player.skillRunning == 1 && player.skillWasRunning != 1) {
-        RequestSound(kGlassSound);
-        RequestSound(kHeartbeatSound);
+        RequestSound(kSoundGlass);
+        RequestSound(kHeartbeatEffect);
     }
     if (player.skillRunning == 0 && player.skillWasRunning == 1) {
-        RequestSound(kSkillEndSound);
+        RequestSound(kSoundSkillEnd);
         StopHeartbeat();
     }
     player.skillWasRunning = player.skillRunning;
@@ -129,8 +125,8 @@ void PlaceAirstrike(int timer) {
 void UpdateAirstrike() {
     for (AirstrikeMarker& marker : airstrikeMarkers) {
         if (marker.live != 1) continue;
-        if (marker.timer == 300) RequestSound(kBombWarningSound);
-        if (marker.timer == 150) RequestSound(kBombIncomingSound);
+        if (marker.timer == 300) RequestSound(kSoundHover);
+        if (marker.timer == 150) RequestSound(kSoundRocket);
         if (marker.timer != 0) {
             marker.timer -= 1;
         } else {

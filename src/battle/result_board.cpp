@@ -2,6 +2,7 @@
 // rank, the unlocks earned, the records it updates, and the way back to the
 // front end with the settings saved.
 #include "battle/result_board.h"
+#include "app/sound_effects.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +24,6 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr int kFadeStep = 5;
 constexpr int kBoardMusic = 1;
-constexpr int kGoSound = 2;
 constexpr int kStageCount = 6;
 constexpr int kMissionCount = 18;
 constexpr int kUnlockCount = 10;
@@ -153,7 +153,7 @@ void ShowResultBoard() {
         if (FadeLevel < kOpaque) return;
     }
     if (KeyPressed(KEY_SPACE)) {
-        RequestSound(kGoSound);
+        RequestSound(kSoundConfirm);
         LeaveBattle();
         WriteSettingsFile();
         FadeLevel = 0;

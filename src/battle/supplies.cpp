@@ -1,5 +1,6 @@
 // Supplies lying on the floor and their pick-up; each kind is taken only when of use.
 #include "battle/supplies.h"
+#include "app/sound_effects.h"
 
 #include <cmath>
 
@@ -15,9 +16,6 @@ namespace {
 constexpr double kPickUpRange = 25;
 constexpr float kSkillSupplyAmount = 200.0f;
 constexpr float kHealthSupplyAmount = 360.0f;
-constexpr int kAmmunitionSound = 13;
-constexpr int kSkillSound = 14;
-constexpr int kHealthSound = 15;
 
 const WeaponDef& SlotWeapon(int slot) { return weaponTable[slots[slot].weapon]; }
 
@@ -28,7 +26,7 @@ bool TakeAmmunition() {
     if (!ReserveShort(0, 10) && !ReserveShort(1, 6)) return false;
     AddAmmo(0, SlotWeapon(0).ammoClass);
     AddAmmo(1, SlotWeapon(1).ammoClass);
-    RequestSound(kAmmunitionSound);
+    RequestSound(kSoundGetAmmunition);
     return true;
 }
 
@@ -36,7 +34,7 @@ bool TakeSkill() {
     if (player.skillRunning != 0 || player.skillGauge >= kFullSkillGauge) return false;
     player.skillGauge += kSkillSupplyAmount;
     if (player.skillGauge >= kFullSkillGauge) player.skillGauge = kFullSkillGauge;
-    RequestSound(kSkillSound);
+    RequestSound(kSoundGetSkill);
     return true;
 }
 
@@ -46,7 +44,7 @@ bool TakeHealth() {
     if (player.health >= kMaxHealth) return false;
     player.health += kHealthSupplyAmount;
     if (player.health >= kMaxHealth) player.health = kMaxHealth;
-    RequestSound(kHealthSound);
+    RequestSound(kSoundGetHealth);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The weapon table, the loadouts, the two carried slots, switching and reloads.
 #include "battle/weapons.h"
+#include "app/sound_effects.h"
 
 #include "app/assets.h"
 #include "app/input.h"
@@ -62,8 +63,6 @@ constexpr int32_t kStageMusic[7] = {4, 5, 6, 7, 8, 9, 3};
 constexpr int32_t kReserveMagazines[2] = {10, 6};
 constexpr int32_t kReserveCap = 9999;
 
-constexpr int kEquipSound = 7;
-constexpr int kReloadSound = 5;
 
 const WeaponDef& SlotWeapon(int slot) { return weaponTable[slots[slot].weapon]; }
 
@@ -81,7 +80,7 @@ int32_t SupplyAmount(AmmoClass ammoClass, int32_t magazineSize) {
 void SelectSlot(int slot) {
     player.currentWeapon = slots[slot].weapon;
     player.activeSlot = slot;
-    RequestSound(kEquipSound);
+    RequestSound(kSoundEquip);
 }
 
 bool ReloadKeyPressed() { return KeyPressed(KEY_SPACE) || KeyPressed(KEY_R); }
@@ -176,7 +175,7 @@ void UpdateReload() {
         if (!slot.reloading) continue;
         if (slot.reloadLeft <= 0) {
             FinishReload(s);
-            RequestSound(kReloadSound);
+            RequestSound(kSoundReload);
         } else {
             slot.reloadLeft -= player.skillRunning == 1 ? 2 : 1;
         }

@@ -1,5 +1,6 @@
 // An enemy's death: freeing the slot, the sound, the stain and the supply drop.
 #include "enemy/enemy_death.h"
+#include "app/sound_effects.h"
 
 #include "app/assets.h"
 #include "app/sound_control.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kDeathSound = 38;
 constexpr int kSupplyLife = 2055;
 constexpr int kNoDrop = -1;
 
@@ -35,7 +35,7 @@ int ChooseSupplyKind(int enemyClass) {
 void RunEnemyDeath(int slot) {
     Enemy& enemy = enemies[slot];
     enemy.live = 0;
-    RequestSound(kDeathSound);
+    RequestSound(kSoundEnemyDeath);
     SpawnBloodStain(enemy.x, enemy.y, enemy.angle);
     if (!IsMinion(enemy)) DropSupply(enemy.enemyClass, enemy.x, enemy.y, enemy.angle);
 }

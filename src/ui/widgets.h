@@ -3,12 +3,7 @@
 // hover rule of button lists and the menu pointer.
 #pragma once
 
-// Menu sound requests (RequestSound numbers).
-constexpr int kSoundHover = 1;
-constexpr int kSoundConfirm = 2;
-constexpr int kSoundBack = 3;
-constexpr int kSoundGlass = 4;          // effects-volume sample
-constexpr int kSoundSettingChanged = 11;
+#include "app/sound_effects.h"
 
 extern int backHovered;  // pointer was over the Back button at its last test
 
