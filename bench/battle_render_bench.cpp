@@ -2,6 +2,7 @@
 // the generated art: 256 enemies with full health bars at level 0, every
 // shot, attack, explosion, supply, marker and effect pool full, and every
 // overlay on. Measured alone and as the whole drawn frame (clear, draw, present).
+// The drawing runs on several threads, so the times are wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -20,6 +21,8 @@
 #include "enemy/enemy_types.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/render_internal.h"
+#include "platform/soft_queue.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
 #include "ui/effects.h"
@@ -145,13 +148,16 @@ void BM_DrawBattleFrameWorst(benchmark::State& state) {
     for (auto _ : state) {
         Restore(start);
         DrawBattleFrame();
+        FinishDrawing();
     }
 }
-BENCHMARK(BM_DrawBattleFrameWorst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrameWorst)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame as the main loop draws it: cleared, drawn and presented.
+// The same frame as the main loop draws it: cleared, drawn and presented,
+// by as many drawing threads as the argument says.
 void BM_WholeWorstFrame(benchmark::State& state) {
     SetUpWorstFrame();
+    SetSoftDrawThreads(int(state.range(0)));
     Snapshot start;
     Take(start);
     for (auto _ : state) {
@@ -161,6 +167,6 @@ void BM_WholeWorstFrame(benchmark::State& state) {
         FlipScreen();
     }
 }
-BENCHMARK(BM_WholeWorstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeWorstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(2);
 
 }  // namespace

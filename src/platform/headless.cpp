@@ -7,7 +7,10 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/parallel_parts.h"
 #include "platform/platform_state.h"
+#include "platform/row_band.h"
+#include "platform/soft_queue.h"
 
 namespace {
 
@@ -38,11 +41,16 @@ void RunFrameHook() {
 void CapturePresentedFrame() {
     const SDL_Surface* surface = Platform().offscreen;
     if (!surface) return;
-    for (int y = 0; y < GAME_HEIGHT; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        uint32_t* out = &output_.pixels[size_t(y) * GAME_WIDTH];
-        for (int x = 0; x < GAME_WIDTH; ++x) out[x] = row[x] | 0xFF000000u;
-    }
+    const int parts = SoftDrawThreads();
+    RunInParts(parts, [&](int part) {
+        const RowBand band{part, parts};
+        for (int y = band.First(0); y < GAME_HEIGHT; y = band.Next(y)) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                y * surface->pitch);
+            uint32_t* out = &output_.pixels[size_t(y) * GAME_WIDTH];
+            for (int x = 0; x < GAME_WIDTH; ++x) out[x] = row[x] | 0xFF000000u;
+        }
+    });
 }
 
 const std::vector<uint32_t>& PresentedPixels() { return output_.pixels; }

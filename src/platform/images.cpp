@@ -15,6 +15,7 @@
 #include "platform/loader.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/render_internal.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ int GetImageSize(int image, int* width, int* height) {
 
 int DeleteImage(int image) {
     if (!FindSlot(image)) return -1;
+    FinishDrawing();  // queued draws may still read its pixels
     FreeSlot(image);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Image and line drawing on the back buffer: placement, rotation, blending,
 // filtering and the draw log. Costs nothing per call beyond the draw itself
 // (the log is kept only when asked for). Headless, images are drawn by the
-// platform's own blits straight into the offscreen surface; SDL draws the rest.
+// platform's own blits into the offscreen surface (queued, see soft_queue.h);
+// SDL draws the rest.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/render_internal.h"
 #include "platform/soft_blit.h"
 #include "platform/soft_copy.h"
+#include "platform/soft_queue.h"
 
 namespace {
 
@@ -51,12 +53,17 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& both) {
     return left < right && top < bottom;
 }
 
-// Headless draws of images go straight into the offscreen surface, after
+// SDL draws over whatever the platform's blits have queued, so that goes first.
+void SdlWillDraw() {
+    RunSoftQueue();
+    state_.sdlDrawn = true;
+}
+
+// Headless draws of images are queued for the offscreen surface, after
 // whatever SDL still has to draw. Draws that honour alpha visit only the
 // frame's visible part: fully transparent pixels change nothing.
 void DrawInSoftware(const TextureDraw& draw) {
-    SDL_Surface* screen = Platform().offscreen;
-    if (!screen) return;
+    if (!Platform().offscreen) return;
     FlushSdlDrawing();
     const SDL_FRect& d = draw.destination;
     if (!(std::fabs(d.x) <= kFarAway && std::fabs(d.y) <= kFarAway)) return;
@@ -66,11 +73,11 @@ void DrawInSoftware(const TextureDraw& draw) {
     const bool wholePixels = d.x == float(int(d.x)) && d.y == float(int(d.y));
     if (draw.angle == 0.0 && !draw.mirror && Unscaled(draw) && wholePixels) {
         const int x = int(d.x) + visible.x - draw.source.x, y = int(d.y) + visible.y - draw.source.y;
-        BlitStraight(screen, {draw.pixels, draw.stride, visible, x, y, SdlCopyBlend(draw.opaque, alpha)});
+        QueueSoftDraw(SoftCopy{draw.pixels, draw.stride, visible, x, y, SdlCopyBlend(draw.opaque, alpha)});
         return;
     }
-    BlitTransformed(screen, {draw.pixels, draw.stride, draw.source, d, draw.angle, draw.centre, draw.mirror,
-                             !draw.opaque, alpha, state_.filter == FILTER_BILINEAR, visible});
+    QueueSoftDraw(SoftBlit{draw.pixels, draw.stride, draw.source, d, draw.angle, draw.centre, draw.mirror,
+                           !draw.opaque, alpha, state_.filter == FILTER_BILINEAR, visible});
 }
 
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
@@ -172,7 +179,7 @@ void DrawTexture(const TextureDraw& draw) {
     SDL_SetTextureBlendMode(texture, straightCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureScaleMode(texture, state_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    state_.sdlDrawn = true;
+    SdlWillDraw();
     if (plain) {
         SDL_RenderCopyF(Platform().renderer, texture, &draw.source, &draw.destination);
         return;
@@ -185,6 +192,11 @@ void FlushSdlDrawing() {
     if (!state_.sdlDrawn) return;
     SDL_RenderFlush(Platform().renderer);
     state_.sdlDrawn = false;
+}
+
+void FinishDrawing() {
+    RunSoftQueue();
+    FlushSdlDrawing();
 }
 
 bool DrawLogOn() { return state_.logOn; }
@@ -205,6 +217,7 @@ void EnableDrawLog(bool on) {
 const std::vector<DrawRecord>& DrawLog() { return log_; }
 
 void ResetRenderState() {
+    DiscardSoftQueue();
     state_ = RenderState{};
     log_.clear();
 }
@@ -276,7 +289,7 @@ void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     }
     if (NothingShows() || !Platform().renderer) return;
     SetDrawColour(colour);
-    state_.sdlDrawn = true;
+    SdlWillDraw();
     if (thickness <= 1) {
         SDL_RenderDrawLine(Platform().renderer, x1, y1, x2, y2);
         return;

@@ -24,6 +24,8 @@ void DrawTexture(const TextureDraw& draw);
 // Headless: has SDL finish what it was asked to draw, before the platform's
 // own blits write to the offscreen surface.
 void FlushSdlDrawing();
+// Headless: puts everything drawn so far into the offscreen surface.
+void FinishDrawing();
 
 bool DrawLogOn();
 void LogDraw(DrawRecord record);  // fills the blend state in force

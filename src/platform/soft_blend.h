@@ -35,6 +35,18 @@ struct PixelBlock {
 void BlendBlock(const PixelBlock& block, const RowBlend& blend);
 void BlendRow(uint32_t* target, const uint32_t* source, int count, const RowBlend& blend);
 
+// A screen row's walk through a source picture in 16.16 fixed point: the
+// pixel at step t is the one under (u + stepU * t, v + stepV * t).
+struct FixedWalk {
+    int32_t u, v, stepU, stepV;
+};
+
+// Mixes `count` target pixels with the Exact rule, each with the source pixel
+// the walk is on at that step: frame[(v >> 16) * stride + (u >> 16)]. Every
+// step must land inside the frame.
+void BlendWalk(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk,
+               const RowBlend& blend);
+
 // The transformed blit's mix: alpha / 255, exactly rounded, two channels per
 // multiply; (x + 128 + ((x + 128) >> 8)) >> 8 is x / 255 rounded for every
 // product that can occur here.

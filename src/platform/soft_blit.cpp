@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/soft_blend.h"
+#include "platform/walk_clip.h"
 
 namespace {
 
@@ -30,69 +31,11 @@ uint32_t SampleBilinear(const SoftBlit& blit, float u, float v) {
     return result;
 }
 
-// The steps t = 0, 1, ... of start + step * t that lie in [0, limit), as a
-// range [first, last) within [0, count). Widened by one step each way: the
-// exact test per pixel (or per row, ClipWalk) still decides, this only skips
-// what is surely outside.
-void InsideSteps(float start, float step, float limit, int count, int& first, int& last) {
-    if (step == 0.0f) {
-        if (start < 0 || start >= limit) first = last = 0;
-        return;
-    }
-    float enter = (0.0f - start) / step, leave = (limit - start) / step;
-    if (enter > leave) std::swap(enter, leave);
-    first = std::max(first, int(std::max(0.0f, std::floor(enter) - 1)));
-    last = std::min(last, int(std::min(float(count), std::ceil(leave) + 1)));
-}
-
 // value / scale; unscaled draws (most) skip the division, which changes nothing.
 float Unscale(float value, float scale) { return scale == 1.0f ? value : value / scale; }
 
-// A screen row's walk through the source in 16.16 fixed point.
-struct FixedWalk {
-    int32_t u, v, stepU, stepV;
-};
-
-// Narrows the steps [begin, end) to those j with low <= start + step * j < high.
-// The quotients are ratios of integers below 2^40, so in double they are
-// exact where it matters: a fraction is at least 1 / |step| from a whole
-// number, far more than the rounding of quotients below the 2^20 steps a
-// row can have; larger ones are clamped anyway.
-void ClipWalk(int64_t start, int64_t step, int64_t low, int64_t high, int& begin, int& end) {
-    if (step == 0) {
-        if (start < low || start >= high) end = begin;
-        return;
-    }
-    const double first = step > 0 ? std::ceil(double(low - start) / double(step))
-                                   : std::floor(double(start - high) / double(-step)) + 1;
-    const double last = step > 0 ? std::ceil(double(high - start) / double(step))
-                                 : std::floor(double(start - low) / double(-step)) + 1;
-    begin = int(std::clamp(first, double(begin), double(end)));
-    end = int(std::clamp(last, double(begin), double(end)));
-}
-
-using Ints = int32_t __attribute__((vector_size(16)));
-
-// The next `count` source pixels of the walk (all inside the frame), the
-// addresses worked out four at a time.
-void Gather(uint32_t* out, int count, const uint32_t* frame, int stride, FixedWalk& walk) {
-    constexpr Ints kLanes{0, 1, 2, 3};
-    Ints u = walk.u + kLanes * walk.stepU, v = walk.v + kLanes * walk.stepV;
-    int i = 0;
-    for (; i + 4 <= count; i += 4, u += walk.stepU * 4, v += walk.stepV * 4) {
-        const Ints index = (v >> 16) * stride + (u >> 16);
-        for (int lane = 0; lane < 4; ++lane) out[i + lane] = frame[index[lane]];
-    }
-    walk.u += walk.stepU * i;
-    walk.v += walk.stepV * i;
-    for (; i < count; ++i, walk.u += walk.stepU, walk.v += walk.stepV) {
-        out[i] = frame[size_t(walk.v >> 16) * stride + (walk.u >> 16)];
-    }
-}
-
-// `count` screen pixels from `out` on, every one inside the frame: gathered
-// a run at a time, then mixed as one row. An unturned, unscaled walk is a
-// straight run through one source row and needs no gathering.
+// `count` screen pixels from `out` on, every one inside the frame. An
+// unturned, unscaled walk is a straight run through one source row.
 void DrawNearestRow(uint32_t* out, int count, const SoftBlit& blit, FixedWalk walk) {
     const uint32_t* frame = blit.pixels + size_t(blit.source.y) * blit.stride + blit.source.x;
     const RowBlend blend{BlendRule::Exact, blit.alpha, blit.useAlpha};
@@ -100,35 +43,69 @@ void DrawNearestRow(uint32_t* out, int count, const SoftBlit& blit, FixedWalk wa
         BlendRow(out, frame + size_t(walk.v >> 16) * blit.stride + (walk.u >> 16), count, blend);
         return;
     }
-    constexpr int kRun = 64;
-    uint32_t gathered[kRun];
-    for (int done = 0; done < count; done += kRun) {
-        const int run = std::min(kRun, count - done);
-        Gather(gathered, run, frame, blit.stride, walk);
-        BlendRow(out + done, gathered, run, blend);
+    BlendWalk(out, count, frame, blit.stride, walk, blend);
+}
+
+// The draw's turn: about `centre` (relative to the destination corner),
+// which lands on the pivot.
+struct Turn {
+    float c, sn, pivotX, pivotY;
+    SDL_FPoint centre;
+};
+
+struct TurnedBox {
+    float minX, minY, maxX, maxY;
+};
+
+// Screen bounds of a rectangle given in the unturned destination.
+TurnedBox TurnedBounds(const Turn& turn, const SDL_FRect& r) {
+    TurnedBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const SDL_FPoint corner : {SDL_FPoint{r.x, r.y}, SDL_FPoint{r.x + r.w, r.y}, SDL_FPoint{r.x, r.y + r.h},
+                                    SDL_FPoint{r.x + r.w, r.y + r.h}}) {
+        const float dx = corner.x - turn.centre.x, dy = corner.y - turn.centre.y;
+        const float x = turn.pivotX + turn.c * dx - turn.sn * dy, y = turn.pivotY + turn.sn * dx + turn.c * dy;
+        box = {std::min(box.minX, x), std::min(box.minY, y), std::max(box.maxX, x), std::max(box.maxY, y)};
     }
+    return box;
+}
+
+// Far more than the rounding of the turned corners or of a row's fixed-point walk.
+constexpr int kRowMargin = 2;
+
+// The frame's visible part in the unturned destination.
+SDL_FRect VisibleInDestination(const SoftBlit& blit, float scaleX, float scaleY) {
+    const SDL_Rect& s = blit.source;
+    const int left = blit.mirror ? s.x + s.w - (blit.visible.x + blit.visible.w) : blit.visible.x - s.x;
+    return SDL_FRect{left * scaleX, (blit.visible.y - s.y) * scaleY, blit.visible.w * scaleX, blit.visible.h * scaleY};
 }
 
 }  // namespace
 
-void BlitTransformed(SDL_Surface* target, const SoftBlit& blit) {
+// Where the CPU has AVX2 (and so SSE4.1), a second copy of the row set-up
+// rounds and converts in single instructions. No FMA: the floats come out the same.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& band) {
     const SDL_Rect& s = blit.source;
     const SDL_FRect& d = blit.destination;
     if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || blit.alpha == 0) return;
     const float scaleX = d.w / s.w, scaleY = d.h / s.h;
     const float c = float(std::cos(blit.angle)), sn = float(std::sin(blit.angle));
-    const float pivotX = d.x + blit.centre.x, pivotY = d.y + blit.centre.y;
+    const Turn turn{c, sn, d.x + blit.centre.x, d.y + blit.centre.y, blit.centre};
+    const float pivotX = turn.pivotX, pivotY = turn.pivotY;
 
     // Screen bounds of the turned rectangle, clipped to the target.
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{d.w, 0}, SDL_FPoint{0, d.h}, SDL_FPoint{d.w, d.h}}) {
-        const float dx = corner.x - blit.centre.x, dy = corner.y - blit.centre.y;
-        const float x = pivotX + c * dx - sn * dy, y = pivotY + sn * dx + c * dy;
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    const TurnedBox box = TurnedBounds(turn, SDL_FRect{0, 0, d.w, d.h});
+    if (!(box.maxX > 0 && box.maxY > 0 && box.minX < target->w && box.minY < target->h)) return;
+    const int x0 = std::max(0, int(std::floor(box.minX))), x1 = std::min(target->w, int(std::ceil(box.maxX)));
+    int y0 = std::max(0, int(std::floor(box.minY))), y1 = std::min(target->h, int(std::ceil(box.maxY)));
+    // Rows beyond the visible part's own bounds (and a margin) draw nothing.
+    if (blit.useAlpha) {
+        const TurnedBox seen = TurnedBounds(turn, VisibleInDestination(blit, scaleX, scaleY));
+        y0 = std::max(y0, int(std::floor(seen.minY)) - kRowMargin);
+        y1 = std::min(y1, int(std::ceil(seen.maxY)) + kRowMargin);
     }
-    if (!(maxX > 0 && maxY > 0 && minX < target->w && minY < target->h)) return;
-    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(target->w, int(std::ceil(maxX)));
-    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(target->h, int(std::ceil(maxY)));
 
     // Source position per screen pixel centre: the inverse turn, then the scale.
     const float mirrorSign = blit.mirror ? -1.0f : 1.0f;
@@ -138,15 +115,17 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit) {
     const SDL_Rect area = blit.useAlpha ? blit.visible : s;
     const int64_t lowU = int64_t(area.x - s.x) << 16, highU = int64_t(area.x - s.x + area.w) << 16;
     const int64_t lowV = int64_t(area.y - s.y) << 16, highV = int64_t(area.y - s.y + area.h) << 16;
-    for (int y = y0; y < y1; ++y) {
+    const FloatSteps acrossU(duDx, float(s.w)), acrossV(dvDx, float(s.h));
+    const FixedSteps insideU(stepU, lowU, highU), insideV(stepV, lowV, highV);
+    for (int y = band.First(y0); y < y1; y = band.Next(y)) {
         const float dx = x0 + 0.5f - pivotX, dy = y + 0.5f - pivotY;
         const float localX = blit.centre.x + c * dx + sn * dy, localY = blit.centre.y - sn * dx + c * dy;
         float u = blit.mirror ? s.w - Unscale(localX, scaleX) : Unscale(localX, scaleX);
         float v = Unscale(localY, scaleY);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
         int first = 0, last = x1 - x0;
-        InsideSteps(u, duDx, float(s.w), x1 - x0, first, last);
-        InsideSteps(v, dvDx, float(s.h), x1 - x0, first, last);
+        acrossU.Narrow(u, x1 - x0, first, last);
+        acrossV.Narrow(v, x1 - x0, first, last);
         if (first >= last) continue;
         u += duDx * first;
         v += dvDx * first;
@@ -160,8 +139,8 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit) {
         }
         FixedWalk walk{int32_t(std::floor(u * 65536.0f)), int32_t(std::floor(v * 65536.0f)), stepU, stepV};
         int begin = 0, end = last - first;
-        ClipWalk(walk.u, stepU, lowU, highU, begin, end);
-        ClipWalk(walk.v, stepV, lowV, highV, begin, end);
+        insideU.Narrow(walk.u, begin, end);
+        insideV.Narrow(walk.v, begin, end);
         if (begin >= end) continue;
         walk.u += stepU * begin;
         walk.v += stepV * begin;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/row_band.h"
+
 struct SoftBlit {
     const uint32_t* pixels;  // 0xAARRGGBB source picture
     int stride;              // pixels per source row
@@ -21,4 +23,5 @@ struct SoftBlit {
     SDL_Rect visible;        // within `source`: no pixel outside it has alpha (used when honouring alpha)
 };
 
-void BlitTransformed(SDL_Surface* target, const SoftBlit& blit);
+// Draws the rows of the blit that `band` owns.
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& band = {});

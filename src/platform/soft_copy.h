@@ -1,13 +1,14 @@
 // The headless renderer's straight copy: an unturned, unscaled frame placed
 // at whole pixels and mixed row by row into the offscreen surface, clipped
 // to it. The common draw (HUD parts, pips, backgrounds), so it does nothing
-// per pixel beyond the mix itself.
+// per pixel beyond the mix itself. And the plainest draw of all, the clear.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 
+#include "platform/row_band.h"
 #include "platform/soft_blend.h"
 
 struct SoftCopy {
@@ -18,4 +19,13 @@ struct SoftCopy {
     RowBlend blend;
 };
 
-void BlitStraight(SDL_Surface* target, const SoftCopy& copy);
+// Draws the rows of the copy that `band` owns.
+void BlitStraight(SDL_Surface* target, const SoftCopy& copy, const RowBand& band = {});
+
+// The whole surface in one colour (0xAARRGGBB), as a clear leaves it.
+struct SoftFill {
+    uint32_t colour;
+};
+
+// Fills the rows that `band` owns.
+void FillRows(SDL_Surface* target, const SoftFill& fill, const RowBand& band = {});

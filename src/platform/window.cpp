@@ -10,6 +10,7 @@
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/single_instance.h"
+#include "platform/soft_queue.h"
 #include "platform/sound_internal.h"
 #include "platform/window_icon.h"
 
@@ -164,6 +165,7 @@ int PlatformEnd() {
     StopAudioDevice();
     ResetSounds();
     ResetText();
+    DiscardSoftQueue();  // the queued draws read the images about to go
     ResetImages();
     StopVideo();
     instanceLock_.Release();
@@ -247,10 +249,17 @@ void ShowMouseCursor(int show) {
 void ClearScreen() {
     ClearDrawLog();
     if (!platform_.renderer) return;
-    SDL_SetRenderDrawColor(platform_.renderer, Uint8(window_.backgroundRed), Uint8(window_.backgroundGreen),
-                           Uint8(window_.backgroundBlue), 255);
+    const Uint8 red = Uint8(window_.backgroundRed), green = Uint8(window_.backgroundGreen);
+    const Uint8 blue = Uint8(window_.backgroundBlue);
+    if (platform_.headless) {
+        // The clear covers the whole picture, whatever is queued; it is drawn with the queue, in row bands.
+        FlushSdlDrawing();
+        DiscardSoftQueue();
+        QueueSoftDraw(SoftFill{0xFF000000u | uint32_t(red) << 16 | uint32_t(green) << 8 | blue});
+        return;
+    }
+    SDL_SetRenderDrawColor(platform_.renderer, red, green, blue, 255);
     SDL_RenderClear(platform_.renderer);
-    if (platform_.headless) SDL_RenderFlush(platform_.renderer);  // the platform's own blits draw over it directly
 }
 
 void FlipScreen() {
@@ -261,7 +270,7 @@ void FlipScreen() {
         PumpLoads();
         return;
     }
-    SDL_RenderFlush(platform_.renderer);
+    FinishDrawing();
     CapturePresentedFrame();
     FinishLoadsForFrame();
     RunFrameHook();

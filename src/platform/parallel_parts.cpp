@@ -1,0 +1,86 @@
+#include "platform/parallel_parts.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxParts = 4;
+
+class Helpers {
+public:
+    Helpers() = default;
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+    ~Helpers() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void Run(int parts, const std::function<void(int)>& job) {
+        while (int(threads_.size()) < parts - 1) {
+            const int part = int(threads_.size()) + 1;
+            threads_.emplace_back([this, part, seen = generation_] { Serve(part, seen); });
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = &job;
+            parts_ = parts;
+            pending_ = parts - 1;
+            ++generation_;
+        }
+        wake_.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return pending_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    // Helper `part` runs its share of every job after the `seen` one that
+    // has that many parts.
+    void Serve(int part, uint64_t seen) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+            if (stopping_) return;
+            seen = generation_;
+            if (part >= parts_) continue;
+            const std::function<void(int)>* job = job_;
+            lock.unlock();
+            (*job)(part);
+            lock.lock();
+            if (--pending_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* job_ = nullptr;
+    uint64_t generation_ = 0;
+    int parts_ = 1, pending_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+int AvailableParts() { return std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxParts); }
+
+void RunInParts(int parts, const std::function<void(int part)>& job) {
+    parts = std::clamp(parts, 1, kMaxParts);
+    if (parts == 1) {
+        job(0);
+        return;
+    }
+    static Helpers helpers;
+    helpers.Run(parts, job);
+}
