@@ -1,6 +1,6 @@
 // Turned, scaled and mirrored draws that honour alpha visit only the rows
 // of the frame's visible part, and leave exactly the pixels a draw over the
-// whole frame leaves; split into row bands, they leave the same pixels too.
+// whole frame leaves; split into row ranges, they leave the same pixels too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct Screen {
     ~Screen() { SDL_FreeSurface(surface); }
 };
 
-TEST(TurnedBlit, VisiblePartAndRowBandsLeaveTheSamePixels) {
+TEST(TurnedBlit, VisiblePartAndRowRangesLeaveTheSamePixels) {
     const std::vector<uint32_t> sheet = CornerBlobSheet();
     const SDL_Rect frame{8, 4, 24, 30}, blob{26, 6, 5, 7};
     std::mt19937 random(5);
@@ -49,7 +49,7 @@ TEST(TurnedBlit, VisiblePartAndRowBandsLeaveTheSamePixels) {
         Screen expected, tight, banded;
         BlitTransformed(expected.surface, whole);
         BlitTransformed(tight.surface, visible);
-        for (int part = 0; part < 3; ++part) BlitTransformed(banded.surface, visible, RowBand{part, 3});
+        for (int top = 0; top < kScreenSide; top += 7) BlitTransformed(banded.surface, visible, RowRange{top, top + 7});
         ASSERT_EQ(tight.pixels, expected.pixels) << "draw " << i;
         ASSERT_EQ(banded.pixels, expected.pixels) << "draw " << i;
     }

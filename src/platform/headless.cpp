@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "platform/parallel_parts.h"
 #include "platform/platform_state.h"
-#include "platform/row_band.h"
 #include "platform/soft_queue.h"
 
 namespace {
@@ -43,8 +42,7 @@ void CapturePresentedFrame() {
     if (!surface) return;
     const int parts = SoftDrawThreads();
     RunInParts(parts, [&](int part) {
-        const RowBand band{part, parts};
-        for (int y = band.First(0); y < GAME_HEIGHT; y = band.Next(y)) {
+        for (int y = GAME_HEIGHT * part / parts; y < GAME_HEIGHT * (part + 1) / parts; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                                 y * surface->pitch);
             uint32_t* out = &output_.pixels[size_t(y) * GAME_WIDTH];

@@ -86,7 +86,7 @@ SDL_FRect VisibleInDestination(const SoftBlit& blit, float scaleX, float scaleY)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& band) {
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) {
     const SDL_Rect& s = blit.source;
     const SDL_FRect& d = blit.destination;
     if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || blit.alpha == 0) return;
@@ -99,7 +99,8 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& b
     const TurnedBox box = TurnedBounds(turn, SDL_FRect{0, 0, d.w, d.h});
     if (!(box.maxX > 0 && box.maxY > 0 && box.minX < target->w && box.minY < target->h)) return;
     const int x0 = std::max(0, int(std::floor(box.minX))), x1 = std::min(target->w, int(std::ceil(box.maxX)));
-    int y0 = std::max(0, int(std::floor(box.minY))), y1 = std::min(target->h, int(std::ceil(box.maxY)));
+    int y0 = std::max({0, rows.top, int(std::floor(box.minY))});
+    int y1 = std::min({target->h, rows.bottom, int(std::ceil(box.maxY))});
     // Rows beyond the visible part's own bounds (and a margin) draw nothing.
     if (blit.useAlpha) {
         const TurnedBox seen = TurnedBounds(turn, VisibleInDestination(blit, scaleX, scaleY));
@@ -117,7 +118,7 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& b
     const int64_t lowV = int64_t(area.y - s.y) << 16, highV = int64_t(area.y - s.y + area.h) << 16;
     const FloatSteps acrossU(duDx, float(s.w)), acrossV(dvDx, float(s.h));
     const FixedSteps insideU(stepU, lowU, highU), insideV(stepV, lowV, highV);
-    for (int y = band.First(y0); y < y1; y = band.Next(y)) {
+    for (int y = y0; y < y1; ++y) {
         const float dx = x0 + 0.5f - pivotX, dy = y + 0.5f - pivotY;
         const float localX = blit.centre.x + c * dx + sn * dy, localY = blit.centre.y - sn * dx + c * dy;
         float u = blit.mirror ? s.w - Unscale(localX, scaleX) : Unscale(localX, scaleX);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/row_band.h"
+#include "platform/row_range.h"
 
 struct SoftBlit {
     const uint32_t* pixels;  // 0xAARRGGBB source picture
@@ -23,5 +23,5 @@ struct SoftBlit {
     SDL_Rect visible;        // within `source`: no pixel outside it has alpha (used when honouring alpha)
 };
 
-// Draws the rows of the blit that `band` owns.
-void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowBand& band = {});
+// Draws the blit's rows within `rows`.
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows = {});

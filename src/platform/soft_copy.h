@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/row_band.h"
+#include "platform/row_range.h"
 #include "platform/soft_blend.h"
 
 struct SoftCopy {
@@ -19,13 +19,13 @@ struct SoftCopy {
     RowBlend blend;
 };
 
-// Draws the rows of the copy that `band` owns.
-void BlitStraight(SDL_Surface* target, const SoftCopy& copy, const RowBand& band = {});
+// Draws the copy's rows within `rows`.
+void BlitStraight(SDL_Surface* target, const SoftCopy& copy, const RowRange& rows = {});
 
 // The whole surface in one colour (0xAARRGGBB), as a clear leaves it.
 struct SoftFill {
     uint32_t colour;
 };
 
-// Fills the rows that `band` owns.
-void FillRows(SDL_Surface* target, const SoftFill& fill, const RowBand& band = {});
+// Fills the rows within `rows`.
+void FillRows(SDL_Surface* target, const SoftFill& fill, const RowRange& rows = {});

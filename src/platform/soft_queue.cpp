@@ -1,6 +1,7 @@
 #include "platform/soft_queue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 #include <vector>
 
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Below this many queued pixels, waking the other threads costs more than it saves.
-constexpr double kPixelsWorthSharing = 32768;
+// Below this much queued work (in pixels), waking the other threads costs more than it saves.
+constexpr double kWorthSharing = 32768;
+// What starting a row of a turned draw costs, in pixels mixed.
+constexpr double kTurnedRowCost = 40;
 
 // Copies of one frame at one height queued one after another (a health
 // bar is drawn a pip at a time): one entry, and the places in xs_. Keeps
@@ -21,11 +24,23 @@ struct CopyRun {
     int count;
 };
 
-using SoftDraw = std::variant<SoftFill, CopyRun, SoftBlit>;
+// A queued draw and the rows it may touch.
+struct Queued {
+    std::variant<SoftFill, CopyRun, SoftBlit> draw;
+    RowRange rows;
+};
 
-std::vector<SoftDraw> queue_;
+std::vector<Queued> queue_;
 std::vector<int> xs_;
+// The queued work per row, as differences: row y costs the sum of entries 0..y.
+std::vector<double> costSteps_(GAME_HEIGHT + 1);
 int threads_ = 0;  // 0: not chosen yet
+
+// An opaque copy over the whole picture (a background) hides all that was drawn before it.
+bool CoversEverything(const SoftCopy& copy) {
+    return copy.blend.rule == BlendRule::Copy && copy.x <= 0 && copy.y <= 0 && copy.x + copy.source.w >= GAME_WIDTH &&
+           copy.y + copy.source.h >= GAME_HEIGHT;
+}
 
 bool SameButPlace(const SoftCopy& a, const SoftCopy& b) {
     return a.pixels == b.pixels && a.stride == b.stride && a.y == b.y && a.source.x == b.source.x &&
@@ -33,55 +48,94 @@ bool SameButPlace(const SoftCopy& a, const SoftCopy& b) {
            a.blend.rule == b.blend.rule && a.blend.value == b.blend.value && a.blend.useAlpha == b.blend.useAlpha;
 }
 
-double Pixels(const SoftFill&) { return double(GAME_WIDTH) * GAME_HEIGHT; }
-double Pixels(const CopyRun& run) { return double(run.copy.source.w) * run.copy.source.h * run.count; }
-double Pixels(const SoftBlit& blit) { return double(blit.destination.w) * blit.destination.h; }
-
-double QueuedPixels() {
-    double pixels = 0;
-    for (const SoftDraw& draw : queue_) pixels += std::visit([](const auto& what) { return Pixels(what); }, draw);
-    return pixels;
+// Rows a turned draw may reach: within its farthest corner's distance of the pivot (and a row's margin).
+RowRange TurnedRows(const SoftBlit& blit) {
+    const SDL_FRect& d = blit.destination;
+    const float across = std::max(blit.centre.x, d.w - blit.centre.x);
+    const float down = std::max(blit.centre.y, d.h - blit.centre.y);
+    const float reach = std::sqrt(across * across + down * down) + 2;
+    const float pivotY = d.y + blit.centre.y;
+    return {int(std::clamp(std::floor(pivotY - reach), -1.0f, float(GAME_HEIGHT))),
+            int(std::clamp(std::ceil(pivotY + reach), -1.0f, float(GAME_HEIGHT)))};
 }
 
-void Draw(SDL_Surface* target, const SoftFill& fill, const RowBand& band) { FillRows(target, fill, band); }
-void Draw(SDL_Surface* target, const CopyRun& run, const RowBand& band) {
-    const int top = std::max(run.copy.y, 0), bottom = std::min(run.copy.y + run.copy.source.h, target->h);
-    if (band.First(top) >= bottom) return;
+// Spreads a draw's work evenly over its rows.
+void AddWork(const RowRange& rows, double work) {
+    const int top = std::clamp(rows.top, 0, GAME_HEIGHT), bottom = std::clamp(rows.bottom, 0, GAME_HEIGHT);
+    if (top >= bottom) return;
+    costSteps_[top] += work / (bottom - top);
+    costSteps_[bottom] -= work / (bottom - top);
+}
+
+// Cuts the picture into `parts` runs of rows with about the same work each.
+std::vector<RowRange> SharedOut(int parts) {
+    std::vector<double> before(GAME_HEIGHT + 1);  // the work of the rows above each row
+    double perRow = 0;
+    for (int y = 0; y < GAME_HEIGHT; ++y) {
+        perRow += costSteps_[y];
+        before[y + 1] = before[y] + perRow;
+    }
+    if (before[GAME_HEIGHT] < kWorthSharing) parts = 1;
+    std::vector<RowRange> ranges;
+    int top = 0;
+    for (int part = 1; part <= parts; ++part) {
+        const double share = before[GAME_HEIGHT] * part / parts;
+        const int bottom = part == parts ? GAME_HEIGHT
+                                         : int(std::lower_bound(before.begin(), before.end(), share) - before.begin());
+        ranges.push_back({top, bottom});
+        top = bottom;
+    }
+    return ranges;
+}
+
+void Draw(SDL_Surface* target, const SoftFill& fill, const RowRange& rows) { FillRows(target, fill, rows); }
+void Draw(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) { BlitTransformed(target, blit, rows); }
+void Draw(SDL_Surface* target, const CopyRun& run, const RowRange& rows) {
     SoftCopy copy = run.copy;
     for (int i = 0; i < run.count; ++i) {
         copy.x = xs_[run.firstX + size_t(i)];
-        BlitStraight(target, copy, band);
+        BlitStraight(target, copy, rows);
     }
 }
-void Draw(SDL_Surface* target, const SoftBlit& blit, const RowBand& band) { BlitTransformed(target, blit, band); }
 
-void DrawBand(SDL_Surface* target, const RowBand& band) {
-    for (const SoftDraw& draw : queue_) {
-        std::visit([&](const auto& what) { Draw(target, what, band); }, draw);
+// Every queued draw, in order, on the given rows.
+void DrawRows(SDL_Surface* target, const RowRange& rows) {
+    for (const Queued& queued : queue_) {
+        if (queued.rows.bottom <= rows.top || queued.rows.top >= rows.bottom) continue;
+        std::visit([&](const auto& draw) { Draw(target, draw, rows); }, queued.draw);
     }
 }
 
 }  // namespace
 
-void QueueSoftDraw(const SoftFill& fill) { queue_.emplace_back(fill); }
+void QueueSoftDraw(const SoftFill& fill) {
+    queue_.push_back({fill, RowRange{0, GAME_HEIGHT}});
+    AddWork(queue_.back().rows, double(GAME_WIDTH) * GAME_HEIGHT);
+}
 
 void QueueSoftDraw(const SoftCopy& copy) {
-    CopyRun* run = queue_.empty() ? nullptr : std::get_if<CopyRun>(&queue_.back());
+    if (CoversEverything(copy)) DiscardSoftQueue();  // nothing queued so far would show
+    CopyRun* run = queue_.empty() ? nullptr : std::get_if<CopyRun>(&queue_.back().draw);
     if (run && SameButPlace(run->copy, copy)) {
         ++run->count;
     } else {
-        queue_.emplace_back(CopyRun{copy, xs_.size(), 1});
+        queue_.push_back({CopyRun{copy, xs_.size(), 1}, RowRange{copy.y, copy.y + copy.source.h}});
     }
     xs_.push_back(copy.x);
+    AddWork(RowRange{copy.y, copy.y + copy.source.h}, double(copy.source.w) * copy.source.h);
 }
 
-void QueueSoftDraw(const SoftBlit& blit) { queue_.emplace_back(blit); }
+void QueueSoftDraw(const SoftBlit& blit) {
+    const RowRange rows = TurnedRows(blit);
+    queue_.push_back({blit, rows});
+    AddWork(rows, double(blit.destination.w) * blit.destination.h + kTurnedRowCost * (rows.bottom - rows.top));
+}
 
 void RunSoftQueue() {
     SDL_Surface* target = Platform().offscreen;
     if (target && !queue_.empty()) {
-        const int parts = QueuedPixels() < kPixelsWorthSharing ? 1 : SoftDrawThreads();
-        RunInParts(parts, [&](int part) { DrawBand(target, RowBand{part, parts}); });
+        const std::vector<RowRange> parts = SharedOut(SoftDrawThreads());
+        RunInParts(int(parts.size()), [&](int part) { DrawRows(target, parts[size_t(part)]); });
     }
     DiscardSoftQueue();
 }
@@ -89,6 +143,7 @@ void RunSoftQueue() {
 void DiscardSoftQueue() {
     queue_.clear();
     xs_.clear();
+    std::fill(costSteps_.begin(), costSteps_.end(), 0.0);
 }
 
 void SetSoftDrawThreads(int threads) { threads_ = std::clamp(threads, 1, 4); }

@@ -1,6 +1,6 @@
 // Headless image draws wait in a queue and are drawn together when the
 // picture is next needed (SDL draws over it, the frame is presented, an
-// image goes away), cut into row bands that run on several threads at once.
+// image goes away), a strip of rows at a time on several threads at once.
 // The pixels come out the same as drawing each one straight away.
 #pragma once
 
