@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "platform/platform.h"
 #include "platform/parallel_parts.h"
+#include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/soft_queue.h"
 

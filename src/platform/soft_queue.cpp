@@ -109,6 +109,7 @@ void DrawRows(SDL_Surface* target, const RowRange& rows) {
 }  // namespace
 
 void QueueSoftDraw(const SoftFill& fill) {
+    DiscardSoftQueue();  // nothing queued so far would show
     queue_.push_back({fill, RowRange{0, GAME_HEIGHT}});
     AddWork(queue_.back().rows, double(GAME_WIDTH) * GAME_HEIGHT);
 }
@@ -132,8 +133,9 @@ void QueueSoftDraw(const SoftBlit& blit) {
 }
 
 void RunSoftQueue() {
+    if (queue_.empty()) return;  // every SDL draw asks, in a real window too
     SDL_Surface* target = Platform().offscreen;
-    if (target && !queue_.empty()) {
+    if (target) {
         const std::vector<RowRange> parts = SharedOut(SoftDrawThreads());
         RunInParts(int(parts.size()), [&](int part) { DrawRows(target, parts[size_t(part)]); });
     }

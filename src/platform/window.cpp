@@ -252,9 +252,8 @@ void ClearScreen() {
     const Uint8 red = Uint8(window_.backgroundRed), green = Uint8(window_.backgroundGreen);
     const Uint8 blue = Uint8(window_.backgroundBlue);
     if (platform_.headless) {
-        // The clear covers the whole picture, whatever is queued; it is drawn with the queue, in row bands.
+        // Drawn with the queue (and, like any draw, after what SDL has pending).
         FlushSdlDrawing();
-        DiscardSoftQueue();
         QueueSoftDraw(SoftFill{0xFF000000u | uint32_t(red) << 16 | uint32_t(green) << 8 | blue});
         return;
     }
