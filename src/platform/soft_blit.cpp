@@ -139,9 +139,10 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& 
             continue;
         }
         FixedWalk walk{int32_t(std::floor(u * 65536.0f)), int32_t(std::floor(v * 65536.0f)), stepU, stepV};
-        int begin = 0, end = last - first;
-        insideU.Narrow(walk.u, begin, end);
-        insideV.Narrow(walk.v, begin, end);
+        int beginU = 0, endU = last - first, beginV = 0, endV = last - first;
+        insideU.Narrow(walk.u, beginU, endU);
+        insideV.Narrow(walk.v, beginV, endV);
+        const int begin = std::max(beginU, beginV), end = std::min(endU, endV);
         if (begin >= end) continue;
         walk.u += stepU * begin;
         walk.v += stepV * begin;

@@ -54,7 +54,10 @@ private:
 };
 
 // The steps j of start + step * j (16.16 fixed point) with
-// low <= start + step * j < high, narrowing a range [begin, end).
+// low <= start + step * j < high, narrowing a range [begin, end); none
+// left when begin >= end. Both ends are worked out side by side (they do
+// not wait for each other), so narrowing twice, once per coordinate, and
+// taking the overlap is as quick as narrowing once.
 class FixedSteps {
 public:
     FixedSteps(int64_t step, int64_t low, int64_t high)
@@ -68,8 +71,9 @@ public:
         // Walking down, start - |step| * j < high  <=>  -start + |step| * j >= 1 - high.
         const int64_t offset = step_ > 0 ? start : -start, stride = step_ > 0 ? step_ : -step_;
         const int64_t enter = step_ > 0 ? low_ : 1 - high_, leave = step_ > 0 ? high_ : 1 - low_;
-        begin = FirstReaching(offset, stride, enter, begin, end);
+        const int first = FirstReaching(offset, stride, enter, begin, end);
         end = FirstReaching(offset, stride, leave, begin, end);
+        begin = first;
     }
 
 private:
