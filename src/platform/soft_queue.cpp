@@ -1,6 +1,7 @@
 #include "platform/soft_queue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -14,6 +15,11 @@ namespace {
 constexpr double kWorthSharing = 32768;
 // What starting a row of a turned draw costs, in pixels mixed.
 constexpr double kTurnedRowCost = 40;
+// The picture is cut into this many runs of rows per thread, with about the
+// same work each, and each thread takes the next run left: the estimate of
+// the work (and the threads' speed) may be off, and most sprites still fall
+// in one run.
+constexpr int kRunsPerThread = 4;
 
 // Copies of one frame at one height queued one after another (a health
 // bar is drawn a pip at a time): one entry, and the places in xs_. Keeps
@@ -67,7 +73,8 @@ void AddWork(const RowRange& rows, double work) {
     costSteps_[bottom] -= work / (bottom - top);
 }
 
-// Cuts the picture into `parts` runs of rows with about the same work each.
+// Cuts the picture into `parts` runs of rows with about the same work each
+// (one run when there is too little to share).
 std::vector<RowRange> SharedOut(int parts) {
     std::vector<double> before(GAME_HEIGHT + 1);  // the work of the rows above each row
     double perRow = 0;
@@ -136,8 +143,11 @@ void RunSoftQueue() {
     if (queue_.empty()) return;  // every SDL draw asks, in a real window too
     SDL_Surface* target = Platform().offscreen;
     if (target) {
-        const std::vector<RowRange> parts = SharedOut(SoftDrawThreads());
-        RunInParts(int(parts.size()), [&](int part) { DrawRows(target, parts[size_t(part)]); });
+        const std::vector<RowRange> runs = SharedOut(SoftDrawThreads() * kRunsPerThread);
+        std::atomic<size_t> next{0};
+        RunInParts(std::min(SoftDrawThreads(), int(runs.size())), [&](int) {
+            for (size_t run = next++; run < runs.size(); run = next++) DrawRows(target, runs[run]);
+        });
     }
     DiscardSoftQueue();
 }
