@@ -66,7 +66,7 @@ struct DrawRecord {
     float x2 = 0, y2 = 0;       // lines: the second end
     unsigned colour = 0;        // lines and text
     int font = -1;              // text
-    std::string text;           // Text records
+    std::string text{};         // Text records
 };
 void EnableDrawLog(bool on);
 const std::vector<DrawRecord>& DrawLog();  // cleared by ClearScreen

@@ -93,18 +93,8 @@ void DrawAboutPivot(DrawRecord::Kind kind, float x, float y, float pivotX, float
                     int image, int transparent, int mirror) {
     const DrawableImage* drawable = FindDrawableImage(image);
     if (DrawLogOn()) {
-        DrawRecord record;
-        record.kind = kind;
-        record.image = image;
-        record.x = x;
-        record.y = y;
-        record.pivotX = pivotX;
-        record.pivotY = pivotY;
-        record.scale = scale;
-        record.angle = angle;
-        record.transparent = transparent;
-        record.mirror = mirror;
-        LogDraw(std::move(record));
+        LogDraw({.kind = kind, .image = image, .x = x, .y = y, .pivotX = pivotX, .pivotY = pivotY, .scale = scale,
+                 .angle = angle, .transparent = transparent, .mirror = mirror});
     }
     if (!drawable) return;
     const SDL_Rect& source = drawable->source;
@@ -117,12 +107,7 @@ void DrawAboutPivot(DrawRecord::Kind kind, float x, float y, float pivotX, float
 void DrawAtCorner(float x, float y, int image, int transparent) {
     const DrawableImage* drawable = FindDrawableImage(image);
     if (DrawLogOn()) {
-        DrawRecord record;
-        record.image = image;
-        record.x = x;
-        record.y = y;
-        record.transparent = transparent;
-        LogDraw(std::move(record));
+        LogDraw({.image = image, .x = x, .y = y, .transparent = transparent});
     }
     if (!drawable) return;
     const SDL_Rect& source = drawable->source;
@@ -252,18 +237,8 @@ void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale,
 void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror) {
     const DrawableImage* drawable = FindDrawableImage(image);
     if (DrawLogOn()) {
-        DrawRecord record;
-        record.kind = DrawRecord::Rect;
-        record.image = image;
-        record.x = float(x);
-        record.y = float(y);
-        record.srcX = srcX;
-        record.srcY = srcY;
-        record.width = width;
-        record.height = height;
-        record.transparent = transparent;
-        record.mirror = mirror;
-        LogDraw(std::move(record));
+        LogDraw({.kind = DrawRecord::Rect, .image = image, .x = float(x), .y = float(y), .srcX = srcX, .srcY = srcY,
+                 .width = width, .height = height, .transparent = transparent, .mirror = mirror});
     }
     if (!drawable) return;
     const SDL_Rect frame = drawable->source;
@@ -277,15 +252,8 @@ void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int 
 
 void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     if (DrawLogOn()) {
-        DrawRecord record;
-        record.kind = DrawRecord::Line;
-        record.x = float(x1);
-        record.y = float(y1);
-        record.x2 = float(x2);
-        record.y2 = float(y2);
-        record.width = thickness;
-        record.colour = colour;
-        LogDraw(std::move(record));
+        LogDraw({.kind = DrawRecord::Line, .x = float(x1), .y = float(y1), .width = thickness, .x2 = float(x2),
+                 .y2 = float(y2), .colour = colour});
     }
     if (NothingShows() || !Platform().renderer) return;
     SetDrawColour(colour);

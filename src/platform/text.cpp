@@ -199,14 +199,8 @@ int CreateFont(const char* face, int size, int thickness, int style) {
 
 void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigned edgeColour) {
     if (DrawLogOn()) {
-        DrawRecord record;
-        record.kind = DrawRecord::Text;
-        record.x = float(x);
-        record.y = float(y);
-        record.colour = colour;
-        record.font = font;
-        record.text = utf8 ? utf8 : "";
-        LogDraw(std::move(record));
+        LogDraw({.kind = DrawRecord::Text, .x = float(x), .y = float(y), .colour = colour, .font = font,
+                 .text = utf8 ? utf8 : ""});
     }
     const Font* found = FindFont(font);
     if (!found || !utf8 || !*utf8 || !Platform().renderer) return;
