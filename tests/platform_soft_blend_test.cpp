@@ -2,6 +2,7 @@
 // software renderer gave, the row mix equals the transformed blit's per-pixel
 // mix, and straight copies clip and blend like transformed draws.
 #include "platform/soft_blend.h"
+#include "platform/soft_copy.h"
 
 #include <SDL.h>
 
@@ -95,6 +96,33 @@ TEST(SoftBlend, ExactRowsEqualThePerPixelMix) {
                 for (size_t i = 0; i < rows.size(); ++i) wrong += (rows[i] & 0xFFFFFFu) != (pixels[i] & 0xFFFFFFu);
                 EXPECT_EQ(wrong, 0) << "value " << value << ", alpha used " << useAlpha << ", width " << width;
             }
+        }
+    }
+}
+
+// Copies of a one-pixel column (health bar pips), some on the same place,
+// some off the target, mixed as stretches: the picture copying them one at
+// a time gives, in any row range.
+TEST(SoftBlend, ColumnCopiesEqualCopyingOneAtATime) {
+    const std::vector<uint32_t> source = AlphaRamp();
+    const int xs[] = {100, 100, 101, 99, 102, 98, 150, -1, 256, 151, 150, 150, 0, 255, 254, 103};
+    const RowBlend blends[] = {{BlendRule::PixelAlpha, 255, true}, {BlendRule::FadedPixelAlpha, 128, true}};
+    for (const RowBlend& blend : blends) {
+        for (const RowRange rows : {RowRange{}, RowRange{40, 43}}) {
+            std::vector<uint32_t> one(kSide * kSide, 0xFF3C80C5u), stretches = one;
+            SDL_Surface* oneSurface = SDL_CreateRGBSurfaceWithFormatFrom(one.data(), kSide, kSide, 32, kSide * 4,
+                                                                         SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* stretchSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+                stretches.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+            SoftCopy copy{source.data(), kSide, SDL_Rect{200, 30, 1, 20}, 0, 35, blend};
+            for (const int x : xs) {
+                copy.x = x;
+                BlitStraight(oneSurface, copy, rows);
+            }
+            BlitColumnCopies(stretchSurface, copy, xs, int(std::size(xs)), rows);
+            EXPECT_EQ(stretches, one) << "rule " << int(blend.rule) << ", rows from " << rows.top;
+            SDL_FreeSurface(oneSurface);
+            SDL_FreeSurface(stretchSurface);
         }
     }
 }

@@ -22,6 +22,12 @@ struct SoftCopy {
 // Draws the copy's rows within `rows`.
 void BlitStraight(SDL_Surface* target, const SoftCopy& copy, const RowRange& rows = {});
 
+// Copies of a one-pixel-wide frame at each of `count` places (xs, all at
+// copy.y), rows within `rows`: the picture drawing them one by one leaves,
+// however they are ordered, since copies at different places never meet.
+// Neighbouring places are mixed as one block, not a column at a time.
+void BlitColumnCopies(SDL_Surface* target, const SoftCopy& copy, const int* xs, int count, const RowRange& rows = {});
+
 // The whole surface in one colour (0xAARRGGBB), as a clear leaves it.
 struct SoftFill {
     uint32_t colour;

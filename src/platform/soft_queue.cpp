@@ -98,6 +98,10 @@ std::vector<RowRange> SharedOut(int parts) {
 void Draw(SDL_Surface* target, const SoftFill& fill, const RowRange& rows) { FillRows(target, fill, rows); }
 void Draw(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) { BlitTransformed(target, blit, rows); }
 void Draw(SDL_Surface* target, const CopyRun& run, const RowRange& rows) {
+    if (run.copy.source.w == 1) {
+        BlitColumnCopies(target, run.copy, &xs_[run.firstX], run.count, rows);
+        return;
+    }
     SoftCopy copy = run.copy;
     for (int i = 0; i < run.count; ++i) {
         copy.x = xs_[run.firstX + size_t(i)];
