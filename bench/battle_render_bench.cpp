@@ -3,6 +3,8 @@
 // shot, attack, explosion, supply, marker and effect pool full, and every
 // overlay on. Measured alone and as the whole drawn frame (clear, draw, present).
 // The drawing runs on several threads, so the times are wall-clock times.
+// Between two measured frames everything that moves, turns or animates in
+// play does so, so that no draw is helped by a picture that repeats only here.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -23,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/render_internal.h"
 #include "platform/soft_queue.h"
+#include "platform/turned_cache.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
 #include "ui/effects.h"
@@ -111,6 +114,24 @@ void FillEffects() {
     for (int i = 0; i < kTimeBonusLabelCount; ++i) SpawnTimeBonusLabel(40 + 18 * i, 650, i % 4);
 }
 
+// A frame of play on: enemies walk and turn, shots and attacks fly,
+// explosions, supplies, markers, cases and labels animate, the player moves
+// (and the muzzle flashes with him). Stains and scorch marks stay put, as in play.
+void MoveOn(int frame) {
+    for (int i = 0; i < kEnemyCount; ++i) {
+        enemies[i].x = Spread(i % 16, 16, 60, 1220) + frame % 7;
+        enemies[i].angle = 0.1 * i + 0.01 * frame;
+    }
+    for (int i = 0; i < kShotCount; ++i) shots[i].x = Spread(i, kShotCount, 20, 1260) + frame % 11;
+    for (EnemyAttack& attack : enemyAttacks) attack.y = 500 - frame % 13;
+    for (int i = 0; i < kExplosionCount; ++i) explosions[i].age = 1 + (i + frame) % 29;
+    for (Supply& supply : supplies) supply.life -= frame % 600;
+    for (AirstrikeMarker& marker : airstrikeMarkers) marker.timer = 200 - frame % 150;
+    for (CartridgeCase& shell : cartridgeCases) shell.spin = 0.05 * frame;
+    for (TimeBonusLabel& label : timeBonusLabels) label.y = label.startY - frame % 20;
+    player.x = 640 + frame % 9;
+}
+
 // Every overlay: low health, the damage flash, the skill tint, the combo, a reload.
 void TurnOverlaysOn() {
     player.health = 300;
@@ -145,10 +166,13 @@ void BM_DrawBattleFrameWorst(benchmark::State& state) {
     SetUpWorstFrame();
     Snapshot start;
     Take(start);
+    int frame = 0;
     for (auto _ : state) {
         Restore(start);
+        MoveOn(++frame);
         DrawBattleFrame();
         FinishDrawing();
+        EndResampledFrame();
     }
 }
 BENCHMARK(BM_DrawBattleFrameWorst)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -160,8 +184,10 @@ void BM_WholeWorstFrame(benchmark::State& state) {
     SetSoftDrawThreads(int(state.range(0)));
     Snapshot start;
     Take(start);
+    int frame = 0;
     for (auto _ : state) {
         Restore(start);
+        MoveOn(++frame);
         ClearScreen();
         DrawBattleFrame();
         FlipScreen();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform_test_support.h"
+#include "soft_screen_support.h"
 
 namespace platform_test {
 namespace {
@@ -109,20 +110,14 @@ TEST(SoftBlend, ColumnCopiesEqualCopyingOneAtATime) {
     const RowBlend blends[] = {{BlendRule::PixelAlpha, 255, true}, {BlendRule::FadedPixelAlpha, 128, true}};
     for (const RowBlend& blend : blends) {
         for (const RowRange rows : {RowRange{}, RowRange{40, 43}}) {
-            std::vector<uint32_t> one(kSide * kSide, 0xFF3C80C5u), stretches = one;
-            SDL_Surface* oneSurface = SDL_CreateRGBSurfaceWithFormatFrom(one.data(), kSide, kSide, 32, kSide * 4,
-                                                                         SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* stretchSurface = SDL_CreateRGBSurfaceWithFormatFrom(
-                stretches.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+            SoftScreen one(kSide, 0xFF3C80C5u), stretches(kSide, 0xFF3C80C5u);
             SoftCopy copy{source.data(), kSide, SDL_Rect{200, 30, 1, 20}, 0, 35, blend};
             for (const int x : xs) {
                 copy.x = x;
-                BlitStraight(oneSurface, copy, rows);
+                BlitStraight(one.surface, copy, rows);
             }
-            BlitColumnCopies(stretchSurface, copy, xs, int(std::size(xs)), rows);
-            EXPECT_EQ(stretches, one) << "rule " << int(blend.rule) << ", rows from " << rows.top;
-            SDL_FreeSurface(oneSurface);
-            SDL_FreeSurface(stretchSurface);
+            BlitColumnCopies(stretches.surface, copy, xs, int(std::size(xs)), rows);
+            EXPECT_EQ(stretches.pixels, one.pixels) << "rule " << int(blend.rule) << ", rows from " << rows.top;
         }
     }
 }

@@ -10,6 +10,8 @@
 
 #include "platform/soft_blit.h"
 
+#include "soft_screen_support.h"
+
 namespace {
 
 constexpr int kSheetSide = 40;
@@ -26,11 +28,8 @@ std::vector<uint32_t> CornerBlobSheet() {
     return pixels;
 }
 
-struct Screen {
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(kScreenSide * kScreenSide, 0xFF202020u);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kScreenSide, kScreenSide, 32,
-                                                              kScreenSide * 4, SDL_PIXELFORMAT_ARGB8888);
-    ~Screen() { SDL_FreeSurface(surface); }
+struct Screen : SoftScreen {
+    Screen() : SoftScreen(kScreenSide, 0xFF202020u) {}
 };
 
 TEST(TurnedBlit, VisiblePartAndRowRangesLeaveTheSamePixels) {

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
+#include "platform/turned_cache.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ int DeleteImage(int image) {
     if (!FindSlot(image)) return -1;
     FinishDrawing();  // queued draws may still read its pixels
     FreeSlot(image);
+    ForgetResampled();  // another image may come to the same place
     return 0;
 }
 
@@ -245,5 +247,6 @@ std::string ImageSource(int image) {
 
 void ResetImages() {
     for (ImageSlot& slot : slots_) slot = ImageSlot{};
+    ForgetResampled();
     colourDepth_ = 32;
 }

@@ -14,6 +14,7 @@
 #include "platform/soft_blit.h"
 #include "platform/soft_copy.h"
 #include "platform/soft_queue.h"
+#include "platform/turned_cache.h"
 
 namespace {
 
@@ -203,6 +204,7 @@ const std::vector<DrawRecord>& DrawLog() { return log_; }
 
 void ResetRenderState() {
     DiscardSoftQueue();
+    ForgetResampled();
     state_ = RenderState{};
     log_.clear();
 }

@@ -79,14 +79,33 @@ SDL_FRect VisibleInDestination(const SoftBlit& blit, float scaleX, float scaleY)
     return SDL_FRect{left * scaleX, (blit.visible.y - s.y) * scaleY, blit.visible.w * scaleX, blit.visible.h * scaleY};
 }
 
-}  // namespace
+// A turned draw's constants for walking its rows in fixed point.
+struct TurnedWalk {
+    float duDx, dvDx;  // source steps per screen pixel
+    int32_t stepU, stepV;
+    FixedSteps insideU, insideV;  // the frame, or its visible part when alpha counts
+};
 
-// Where the CPU has AVX2 (and so SSE4.1), a second copy of the row set-up
-// rounds and converts in single instructions. No FMA: the floats come out the same.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) {
+// The steps [begin, end) of a row's fixed-point walk from (u, v) that land
+// inside the frame, and the walk from `begin` on; false when none do.
+WALK_CLIP_INLINE bool InsideStretch(const TurnedWalk& w, float u, float v, int count, int& begin, int& end,
+                                    FixedWalk& walk) {
+    walk = FixedWalk{int32_t(std::floor(u * 65536.0f)), int32_t(std::floor(v * 65536.0f)), w.stepU, w.stepV};
+    int beginU = 0, endU = count, beginV = 0, endV = count;
+    w.insideU.Narrow(walk.u, beginU, endU);
+    w.insideV.Narrow(walk.v, beginV, endV);
+    begin = std::max(beginU, beginV);
+    end = std::min(endU, endV);
+    walk.u += w.stepU * begin;
+    walk.v += w.stepV * begin;
+    return begin < end;
+}
+
+// Calls row(y, x, count, u, v, walk) for each screen row of the draw on a
+// width x height target within `rows`: the `count` pixels from (x, y) on
+// may meet the frame, (u, v) is the source position of the first one's centre.
+template <typename Row>
+WALK_CLIP_INLINE void ForEachTurnedRow(int width, int height, const SoftBlit& blit, const RowRange& rows, Row&& row) {
     const SDL_Rect& s = blit.source;
     const SDL_FRect& d = blit.destination;
     if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || blit.alpha == 0) return;
@@ -97,10 +116,10 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& 
 
     // Screen bounds of the turned rectangle, clipped to the target.
     const TurnedBox box = TurnedBounds(turn, SDL_FRect{0, 0, d.w, d.h});
-    if (!(box.maxX > 0 && box.maxY > 0 && box.minX < target->w && box.minY < target->h)) return;
-    const int x0 = std::max(0, int(std::floor(box.minX))), x1 = std::min(target->w, int(std::ceil(box.maxX)));
+    if (!(box.maxX > 0 && box.maxY > 0 && box.minX < width && box.minY < height)) return;
+    const int x0 = std::max(0, int(std::floor(box.minX))), x1 = std::min(width, int(std::ceil(box.maxX)));
     int y0 = std::max({0, rows.top, int(std::floor(box.minY))});
-    int y1 = std::min({target->h, rows.bottom, int(std::ceil(box.maxY))});
+    int y1 = std::min({height, rows.bottom, int(std::ceil(box.maxY))});
     // Rows beyond the visible part's own bounds (and a margin) draw nothing.
     if (blit.useAlpha) {
         const TurnedBox seen = TurnedBounds(turn, VisibleInDestination(blit, scaleX, scaleY));
@@ -117,35 +136,52 @@ void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& 
     const int64_t lowU = int64_t(area.x - s.x) << 16, highU = int64_t(area.x - s.x + area.w) << 16;
     const int64_t lowV = int64_t(area.y - s.y) << 16, highV = int64_t(area.y - s.y + area.h) << 16;
     const FloatSteps acrossU(duDx, float(s.w)), acrossV(dvDx, float(s.h));
-    const FixedSteps insideU(stepU, lowU, highU), insideV(stepV, lowV, highV);
+    const TurnedWalk walk{duDx, dvDx, stepU, stepV, FixedSteps(stepU, lowU, highU), FixedSteps(stepV, lowV, highV)};
     for (int y = y0; y < y1; ++y) {
         const float dx = x0 + 0.5f - pivotX, dy = y + 0.5f - pivotY;
         const float localX = blit.centre.x + c * dx + sn * dy, localY = blit.centre.y - sn * dx + c * dy;
         float u = blit.mirror ? s.w - Unscale(localX, scaleX) : Unscale(localX, scaleX);
         float v = Unscale(localY, scaleY);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
         int first = 0, last = x1 - x0;
         acrossU.Narrow(u, x1 - x0, first, last);
         acrossV.Narrow(v, x1 - x0, first, last);
         if (first >= last) continue;
-        u += duDx * first;
-        v += dvDx * first;
+        row(y, x0 + first, last - first, u + duDx * first, v + dvDx * first, walk);
+    }
+}
+
+}  // namespace
+
+// Where the CPU has AVX2 (and so SSE4.1), a second copy of the row set-up
+// rounds and converts in single instructions. No FMA: the floats come out the same.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) {
+    const SDL_Rect& s = blit.source;
+    // Inlined, so that the row's work is part of each CPU-specific copy.
+    ForEachTurnedRow(target->w, target->h, blit, rows, [&](int y, int x, int count, float u, float v,
+                                                          const TurnedWalk& w) WALK_CLIP_LAMBDA {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
         if (blit.bilinear) {
-            for (int x = x0 + first; x < x0 + last; ++x, u += duDx, v += dvDx) {
+            for (int end = x + count; x < end; ++x, u += w.duDx, v += w.dvDx) {
                 if (u < 0 || v < 0 || u >= s.w || v >= s.h) continue;
                 const uint32_t pixel = SampleBilinear(blit, u, v);
                 BlendExact(row[x], pixel, ((blit.useAlpha ? pixel >> 24 : 255) * blit.alpha + 127) / 255);
             }
-            continue;
+            return;
         }
-        FixedWalk walk{int32_t(std::floor(u * 65536.0f)), int32_t(std::floor(v * 65536.0f)), stepU, stepV};
-        int beginU = 0, endU = last - first, beginV = 0, endV = last - first;
-        insideU.Narrow(walk.u, beginU, endU);
-        insideV.Narrow(walk.v, beginV, endV);
-        const int begin = std::max(beginU, beginV), end = std::min(endU, endV);
-        if (begin >= end) continue;
-        walk.u += stepU * begin;
-        walk.v += stepV * begin;
-        DrawNearestRow(row + x0 + first + begin, end - begin, blit, walk);
-    }
+        int begin = 0, end = 0;
+        FixedWalk walk{};
+        if (InsideStretch(w, u, v, count, begin, end, walk)) DrawNearestRow(row + x + begin, end - begin, blit, walk);
+    });
+}
+
+void ListTurnedRows(int width, int height, const SoftBlit& blit, std::vector<TurnedRow>& rows) {
+    ForEachTurnedRow(width, height, blit, RowRange{}, [&](int y, int x, int count, float u, float v,
+                                                         const TurnedWalk& w) {
+        int begin = 0, end = 0;
+        FixedWalk walk{};
+        if (InsideStretch(w, u, v, count, begin, end, walk)) rows.push_back({y, x + begin, end - begin, walk});
+    });
 }

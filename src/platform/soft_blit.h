@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/row_range.h"
+#include "platform/soft_blend.h"
 
 struct SoftBlit {
     const uint32_t* pixels;  // 0xAARRGGBB source picture
@@ -25,3 +27,14 @@ struct SoftBlit {
 
 // Draws the blit's rows within `rows`.
 void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows = {});
+
+// A screen row of a nearest-sampled turned draw: the `count` pixels from
+// (x, y) on take the frame's pixels the walk meets, a step a pixel (see BlendWalk).
+struct TurnedRow {
+    int y, x, count;
+    FixedWalk walk;
+};
+
+// The rows BlitTransformed mixes for a blit that is not bilinear, on a
+// width x height target, top to bottom (none when its blend value is 0).
+void ListTurnedRows(int width, int height, const SoftBlit& blit, std::vector<TurnedRow>& rows);

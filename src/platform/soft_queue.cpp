@@ -8,6 +8,7 @@
 
 #include "platform/parallel_parts.h"
 #include "platform/platform_state.h"
+#include "platform/turned_cache.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double kWorthSharing = 32768;
 // What starting a row of a turned draw costs, in pixels mixed.
 constexpr double kTurnedRowCost = 40;
+// And a row of a straight one.
+constexpr double kStraightRowCost = 8;
 // The picture is cut into this many runs of rows per thread, with about the
 // same work each, and each thread takes the next run left: the estimate of
 // the work (and the threads' speed) may be off, and most sprites still fall
@@ -30,9 +33,15 @@ struct CopyRun {
     int count;
 };
 
+// A turned draw made the same way the frame before, mixed from its resampled pixels.
+struct ResampledBlit {
+    const Resampled* picture;
+    uint8_t alpha;
+};
+
 // A queued draw and the rows it may touch.
 struct Queued {
-    std::variant<SoftFill, CopyRun, SoftBlit> draw;
+    std::variant<SoftFill, CopyRun, SoftBlit, ResampledBlit> draw;
     RowRange rows;
 };
 
@@ -97,6 +106,9 @@ std::vector<RowRange> SharedOut(int parts) {
 
 void Draw(SDL_Surface* target, const SoftFill& fill, const RowRange& rows) { FillRows(target, fill, rows); }
 void Draw(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) { BlitTransformed(target, blit, rows); }
+void Draw(SDL_Surface* target, const ResampledBlit& blit, const RowRange& rows) {
+    DrawResampled(target, *blit.picture, blit.alpha, rows);
+}
 void Draw(SDL_Surface* target, const CopyRun& run, const RowRange& rows) {
     if (run.copy.source.w == 1) {
         BlitColumnCopies(target, run.copy, &xs_[run.firstX], run.count, rows);
@@ -138,6 +150,12 @@ void QueueSoftDraw(const SoftCopy& copy) {
 }
 
 void QueueSoftDraw(const SoftBlit& blit) {
+    if (const Resampled* picture = FindResampled(blit, GAME_WIDTH, GAME_HEIGHT)) {
+        const RowRange rows = picture->Rows();
+        queue_.push_back({ResampledBlit{picture, blit.alpha}, rows});
+        AddWork(rows, double(picture->pixels.size()) + kStraightRowCost * (rows.bottom - rows.top));
+        return;
+    }
     const RowRange rows = TurnedRows(blit);
     queue_.push_back({blit, rows});
     AddWork(rows, double(blit.destination.w) * blit.destination.h + kTurnedRowCost * (rows.bottom - rows.top));

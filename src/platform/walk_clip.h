@@ -11,6 +11,7 @@
 
 // Built into the blit's own row loop (and so into each of its CPU-specific copies).
 #define WALK_CLIP_INLINE [[gnu::always_inline]] inline
+#define WALK_CLIP_LAMBDA __attribute__((always_inline))
 
 // The steps t = 0, 1, ... of start + step * t (floats) that lie in
 // [0, limit), as a range [first, last) within [0, count). Widened by one

@@ -12,6 +12,7 @@
 #include "platform/single_instance.h"
 #include "platform/soft_queue.h"
 #include "platform/sound_internal.h"
+#include "platform/turned_cache.h"
 #include "platform/window_icon.h"
 
 namespace {
@@ -270,6 +271,7 @@ void FlipScreen() {
         return;
     }
     FinishDrawing();
+    EndResampledFrame();
     CapturePresentedFrame();
     FinishLoadsForFrame();
     RunFrameHook();
