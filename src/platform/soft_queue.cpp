@@ -12,12 +12,19 @@
 
 namespace {
 
-// Below this much queued work (in pixels), waking the other threads costs more than it saves.
+// The queued work is estimated in turned pixels: what mixing one pixel of
+// a turned draw costs, walking the frame.
+// Below this much of it, waking the other threads costs more than it saves.
 constexpr double kWorthSharing = 32768;
-// What starting a row of a turned draw costs, in pixels mixed.
+// Starting a row of a turned draw; a pixel of a smoothly filtered one.
 constexpr double kTurnedRowCost = 40;
-// And a row of a straight one.
+constexpr double kBilinearPixelCost = 6;
+// A pixel mixed in a straight row, a row of such a draw, and a copy's own set-up.
+constexpr double kStraightPixelCost = 0.35;
 constexpr double kStraightRowCost = 8;
+constexpr double kCopyCost = 20;
+// A pixel copied or filled as it is.
+constexpr double kPlainPixelCost = 0.1;
 // The picture is cut into this many runs of rows per thread, with about the
 // same work each, and each thread takes the next run left: the estimate of
 // the work (and the threads' speed) may be off, and most sprites still fall
@@ -39,16 +46,15 @@ struct ResampledBlit {
     uint8_t alpha;
 };
 
-// A queued draw and the rows it may touch.
+// A queued draw, the rows it may touch and its estimated work.
 struct Queued {
     std::variant<SoftFill, CopyRun, SoftBlit, ResampledBlit> draw;
     RowRange rows;
+    double work;
 };
 
 std::vector<Queued> queue_;
 std::vector<int> xs_;
-// The queued work per row, as differences: row y costs the sum of entries 0..y.
-std::vector<double> costSteps_(GAME_HEIGHT + 1);
 int threads_ = 0;  // 0: not chosen yet
 
 // An opaque copy over the whole picture (a background) hides all that was drawn before it.
@@ -74,22 +80,29 @@ RowRange TurnedRows(const SoftBlit& blit) {
             int(std::clamp(std::ceil(pivotY + reach), -1.0f, float(GAME_HEIGHT)))};
 }
 
-// Spreads a draw's work evenly over its rows.
-void AddWork(const RowRange& rows, double work) {
-    const int top = std::clamp(rows.top, 0, GAME_HEIGHT), bottom = std::clamp(rows.bottom, 0, GAME_HEIGHT);
-    if (top >= bottom) return;
-    costSteps_[top] += work / (bottom - top);
-    costSteps_[bottom] -= work / (bottom - top);
+// Each queued draw's work spread evenly over its rows, as differences:
+// row y costs the sum of entries 0..y.
+std::vector<double> WorkSteps() {
+    std::vector<double> steps(GAME_HEIGHT + 1);
+    for (const Queued& queued : queue_) {
+        const int top = std::clamp(queued.rows.top, 0, GAME_HEIGHT);
+        const int bottom = std::clamp(queued.rows.bottom, 0, GAME_HEIGHT);
+        if (top >= bottom) continue;
+        steps[size_t(top)] += queued.work / (bottom - top);
+        steps[size_t(bottom)] -= queued.work / (bottom - top);
+    }
+    return steps;
 }
 
 // Cuts the picture into `parts` runs of rows with about the same work each
 // (one run when there is too little to share).
 std::vector<RowRange> SharedOut(int parts) {
+    const std::vector<double> steps = WorkSteps();
     std::vector<double> before(GAME_HEIGHT + 1);  // the work of the rows above each row
     double perRow = 0;
     for (int y = 0; y < GAME_HEIGHT; ++y) {
-        perRow += costSteps_[y];
-        before[y + 1] = before[y] + perRow;
+        perRow += steps[size_t(y)];
+        before[size_t(y) + 1] = before[size_t(y)] + perRow;
     }
     if (before[GAME_HEIGHT] < kWorthSharing) parts = 1;
     std::vector<RowRange> ranges;
@@ -102,6 +115,19 @@ std::vector<RowRange> SharedOut(int parts) {
         top = bottom;
     }
     return ranges;
+}
+
+double CopyWork(const SoftCopy& copy) {
+    const double perPixel = copy.blend.rule == BlendRule::Copy ? kPlainPixelCost : kStraightPixelCost;
+    return kCopyCost + copy.source.h * (kStraightRowCost + perPixel * copy.source.w);
+}
+
+// The pixels a turned draw walks: its frame's visible part when alpha counts, scaled.
+double TurnedWork(const SoftBlit& blit, const RowRange& rows) {
+    const SDL_Rect& walked = blit.useAlpha ? blit.visible : blit.source;
+    const double scale = double(blit.destination.w) * blit.destination.h / (double(blit.source.w) * blit.source.h);
+    const double perPixel = blit.bilinear ? kBilinearPixelCost : 1.0;
+    return double(walked.w) * walked.h * scale * perPixel + kTurnedRowCost * (rows.bottom - rows.top);
 }
 
 void Draw(SDL_Surface* target, const SoftFill& fill, const RowRange& rows) { FillRows(target, fill, rows); }
@@ -133,8 +159,7 @@ void DrawRows(SDL_Surface* target, const RowRange& rows) {
 
 void QueueSoftDraw(const SoftFill& fill) {
     DiscardSoftQueue();  // nothing queued so far would show
-    queue_.push_back({fill, RowRange{0, GAME_HEIGHT}});
-    AddWork(queue_.back().rows, double(GAME_WIDTH) * GAME_HEIGHT);
+    queue_.push_back({fill, RowRange{0, GAME_HEIGHT}, kPlainPixelCost * GAME_WIDTH * GAME_HEIGHT});
 }
 
 void QueueSoftDraw(const SoftCopy& copy) {
@@ -142,23 +167,22 @@ void QueueSoftDraw(const SoftCopy& copy) {
     CopyRun* run = queue_.empty() ? nullptr : std::get_if<CopyRun>(&queue_.back().draw);
     if (run && SameButPlace(run->copy, copy)) {
         ++run->count;
+        queue_.back().work += CopyWork(copy);
     } else {
-        queue_.push_back({CopyRun{copy, xs_.size(), 1}, RowRange{copy.y, copy.y + copy.source.h}});
+        queue_.push_back({CopyRun{copy, xs_.size(), 1}, RowRange{copy.y, copy.y + copy.source.h}, CopyWork(copy)});
     }
     xs_.push_back(copy.x);
-    AddWork(RowRange{copy.y, copy.y + copy.source.h}, double(copy.source.w) * copy.source.h);
 }
 
 void QueueSoftDraw(const SoftBlit& blit) {
     if (const Resampled* picture = FindResampled(blit, GAME_WIDTH, GAME_HEIGHT)) {
         const RowRange rows = picture->Rows();
-        queue_.push_back({ResampledBlit{picture, blit.alpha}, rows});
-        AddWork(rows, double(picture->pixels.size()) + kStraightRowCost * (rows.bottom - rows.top));
+        const double work = kStraightPixelCost * double(picture->pixels.size()) + kStraightRowCost * (rows.bottom - rows.top);
+        queue_.push_back({ResampledBlit{picture, blit.alpha}, rows, work});
         return;
     }
     const RowRange rows = TurnedRows(blit);
-    queue_.push_back({blit, rows});
-    AddWork(rows, double(blit.destination.w) * blit.destination.h + kTurnedRowCost * (rows.bottom - rows.top));
+    queue_.push_back({blit, rows, TurnedWork(blit, rows)});
 }
 
 void RunSoftQueue() {
@@ -177,7 +201,6 @@ void RunSoftQueue() {
 void DiscardSoftQueue() {
     queue_.clear();
     xs_.clear();
-    std::fill(costSteps_.begin(), costSteps_.end(), 0.0);
 }
 
 void SetSoftDrawThreads(int threads) { threads_ = std::clamp(threads, 1, 4); }
