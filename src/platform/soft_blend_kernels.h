@@ -84,14 +84,17 @@ struct MixKernels {
         Pixels At(Ints steps) const { return V::Gather(pixels, steps); }
     };
     struct WalkSource {  // the pixels a walk meets, see BlendWalk
+        WalkSource(const uint32_t* frame, int stride, FixedWalk walk)
+            : frame(frame), stride(stride), walk(walk), laneU(V::kLanes * walk.stepU), laneV(V::kLanes * walk.stepV) {}
         const uint32_t* frame;
         int stride;
         FixedWalk walk;
-        Pixels Step(int x) const { return At(x + V::kLanes); }
-        Pixels At(Ints steps) const {
-            const Ints u = walk.u + steps * walk.stepU, v = walk.v + steps * walk.stepV;
-            return V::Gather(frame, (v >> 16) * stride + (u >> 16));
+        Ints laneU, laneV;  // each lane's offset within a step
+        Pixels Step(int x) const {
+            return Fetch((walk.u + x * walk.stepU) + laneU, (walk.v + x * walk.stepV) + laneV);
         }
+        Pixels At(Ints steps) const { return Fetch(walk.u + steps * walk.stepU, walk.v + steps * walk.stepV); }
+        Pixels Fetch(Ints u, Ints v) const { return V::Gather(frame, (v >> 16) * stride + (u >> 16)); }
     };
 
     // Mixes `count` target pixels a step at a time, skipping steps whose
