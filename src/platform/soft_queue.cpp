@@ -88,8 +88,9 @@ std::vector<double> WorkSteps() {
         const int top = std::clamp(queued.rows.top, 0, GAME_HEIGHT);
         const int bottom = std::clamp(queued.rows.bottom, 0, GAME_HEIGHT);
         if (top >= bottom) continue;
-        steps[size_t(top)] += queued.work / (bottom - top);
-        steps[size_t(bottom)] -= queued.work / (bottom - top);
+        const double perRow = std::max(queued.work, 0.0) / (bottom - top);  // rising, so runs never overlap
+        steps[size_t(top)] += perRow;
+        steps[size_t(bottom)] -= perRow;
     }
     return steps;
 }
@@ -124,10 +125,13 @@ double CopyWork(const SoftCopy& copy) {
 
 // The pixels a turned draw walks: its frame's visible part when alpha counts, scaled.
 double TurnedWork(const SoftBlit& blit, const RowRange& rows) {
+    const double rowsWork = kTurnedRowCost * (rows.bottom - rows.top);
+    const double frameArea = double(blit.source.w) * blit.source.h;
+    if (frameArea <= 0) return rowsWork;  // draws nothing
     const SDL_Rect& walked = blit.useAlpha ? blit.visible : blit.source;
-    const double scale = double(blit.destination.w) * blit.destination.h / (double(blit.source.w) * blit.source.h);
+    const double scale = double(blit.destination.w) * blit.destination.h / frameArea;
     const double perPixel = blit.bilinear ? kBilinearPixelCost : 1.0;
-    return double(walked.w) * walked.h * scale * perPixel + kTurnedRowCost * (rows.bottom - rows.top);
+    return double(walked.w) * walked.h * scale * perPixel + rowsWork;
 }
 
 void Draw(SDL_Surface* target, const SoftFill& fill, const RowRange& rows) { FillRows(target, fill, rows); }
