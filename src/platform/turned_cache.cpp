@@ -38,7 +38,7 @@ Key KeyOf(const SoftBlit& blit) {
 uint64_t HashOf(const Key& key) {
     uint64_t hash = 0xcbf29ce484222325u;
     for (const uint64_t word : key) hash = (hash ^ word) * 0x100000001b3u ^ (hash >> 29);
-    return hash | 1;  // never 0, the empty place below
+    return hash != 0 ? hash : 1;  // never 0, the empty place below
 }
 
 struct KeyHash {
