@@ -20,6 +20,9 @@ enum SceneIdValue : int32_t {
 extern int32_t SceneId;    // which screen runs; starts at SCENE_LOGO
 extern int32_t FadeLevel;  // 255 fully visible, 0 (or less) fully black; starts at -90
 
+// Where the logos hand over: the title, or the screen a start option named.
+extern int32_t sceneAfterLogos;
+
 extern int pauseMenuOpen;
 extern int quitConfirmOpen;
 extern int quitRequested;

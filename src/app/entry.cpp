@@ -1,7 +1,23 @@
-// The game's entry point: no arguments are used.
+// The game's entry point: a few options, then the program.
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/main_loop.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return RunProgram();
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", line.error.c_str(), GameUsage().c_str());
+        return 2;
+    }
+    if (line.showHelp) {
+        std::fputs(GameUsage().c_str(), stdout);
+        return 0;
+    }
+    if (line.showVersion) {
+        std::printf("osterwyn %s\n", GameVersion());
+        return 0;
+    }
+    return RunProgram(line.start);
 }

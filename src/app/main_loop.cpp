@@ -77,8 +77,22 @@ void QueueAllAssets(bool inBackground)
     totalLoads = PendingLoads();
 }
 
+// The scene a direct start enters at FadeLevel 0.
+int32_t DirectStartScene(StartScene start)
+{
+    switch (start) {
+    case StartScene::Setup: return SCENE_BATTLE_SETUP;
+    case StartScene::Missions: return SCENE_MISSION_SELECT;
+    case StartScene::Records: return SCENE_RECORD_BOARD;
+    case StartScene::Tutorial:
+    case StartScene::Battle: return SCENE_BATTLE;
+    default: return SCENE_TITLE;
+    }
+}
+
 void EnterStartScene(const StartOptions& options)
 {
+    sceneAfterLogos = options.sceneAfterLogos;
     if (options.start == StartScene::Launcher) return;
     loadingActive = 0;
     ApplyVolumes();
@@ -88,7 +102,7 @@ void EnterStartScene(const StartOptions& options)
         StartBattle(options.stage, options.loadout, options.level, options.mode, 50 * (options.level + 1), 30);
     }
     FadeLevel = 0;
-    SceneId = options.start == StartScene::Title ? SCENE_TITLE : SCENE_BATTLE;
+    SceneId = DirectStartScene(options.start);
 }
 
 void HandleWindowCloseAndEscape()

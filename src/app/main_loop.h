@@ -7,6 +7,9 @@ enum class StartScene {
     Title,     // launcher confirmed with the stored choices, assets loaded, title at FadeLevel 0
     Tutorial,  // what the title's tutorial button does
     Battle,    // a stage battle with the given stage, loadout, level and mode
+    Setup,     // the free-battle setup, step 0
+    Missions,  // the story's mission select, step 0
+    Records,   // the record board
 };
 
 struct StartOptions {
@@ -15,6 +18,7 @@ struct StartOptions {
     int loadout = 0;
     int level = 0;
     int mode = 0;
+    int sceneAfterLogos = 1;  // the screen the logos hand over to (SCENE_TITLE)
 };
 
 // Start-up, the main loop and the end: 0 after a normal end, -1 when the

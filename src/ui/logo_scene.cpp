@@ -1,4 +1,5 @@
-// The three start-up logos: each fades in, holds, fades out; then the title.
+// The three start-up logos: each fades in, holds, fades out; then the title
+// (or the screen a start option named).
 #include "app/app_state.h"
 #include "app/assets.h"
 #include "app/input.h"
@@ -50,7 +51,7 @@ void RunLogoScene() {
     StepLogoFade();
     if (logoIndex == kLogoCount) {
         FadeLevel = 0;
-        SceneId = SCENE_TITLE;
+        SceneId = sceneAfterLogos;
         CentreCursor();
     }
     if (logoIndex != 0) {

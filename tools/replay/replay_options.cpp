@@ -44,15 +44,20 @@ bool ParseBattleStart(std::string_view text, StartOptions& start)
 
 bool ParseStart(std::string_view text, StartOptions& start)
 {
+    struct Named {
+        std::string_view name;
+        StartScene scene;
+    };
+    constexpr Named kNamedStarts[] = {
+        {"title", StartScene::Title},  {"tutorial", StartScene::Tutorial}, {"setup", StartScene::Setup},
+        {"missions", StartScene::Missions}, {"records", StartScene::Records},
+    };
+    for (const Named& named : kNamedStarts) {
+        if (text != named.name) continue;
+        start.start = named.scene;
+        return true;
+    }
     constexpr std::string_view kBattle = "battle:";
-    if (text == "title") {
-        start.start = StartScene::Title;
-        return true;
-    }
-    if (text == "tutorial") {
-        start.start = StartScene::Tutorial;
-        return true;
-    }
     return text.starts_with(kBattle) && ParseBattleStart(text.substr(kBattle.size()), start);
 }
 
@@ -126,7 +131,8 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
 
 const char* ReplayUsage()
 {
-    return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start title|tutorial|battle:S,L,LV,M]\n"
+    return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
-           "                       [--workdir DIR] [--data FILE]\n";
+           "                       [--workdir DIR] [--data FILE]\n"
+           "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n";
 }

@@ -1,0 +1,19 @@
+// The game binary's few options. Without any, the game is exactly the trial
+// edition: launcher, loading screen, logos, title.
+#pragma once
+
+#include <string>
+
+#include "app/main_loop.h"
+
+struct CommandLine {
+    StartOptions start;        // where the logos hand over to
+    bool showHelp = false;     // --help: print the usage and end
+    bool showVersion = false;  // --version: print the version and end
+    bool stats = false;        // --stats: frame statistics on exit
+    std::string error;         // a bad option: one line for standard error
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+std::string GameUsage();
+const char* GameVersion();
