@@ -12,6 +12,7 @@
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
+#include "ui/story_screens.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -47,6 +48,7 @@ void ResetShellState()
     ResetAppState();
     ResetInput();
     ResetFrontEnd();
+    ResetStoryScreens();
     ResetWidgets();
     stopRequested = false;
 }

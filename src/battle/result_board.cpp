@@ -172,12 +172,15 @@ void UpdateRecords() {
     }
 }
 
-// Right-aligned at rightX, no leading zeros, at most seven digits.
 void DrawBoardNumber(int32_t value, int rightX, int y) {
+    DrawDigitsRightAligned(value, rightX, y, assets.Number_26x48);
+}
+
+void DrawDigitsRightAligned(int32_t value, int rightX, int y, const int (&digitSheet)[10]) {
     int32_t rest = std::clamp(value, 0, kLargestShown);
     int k = 0;
     do {
-        DrawImage(rightX - kDigitOffset[k], y, assets.Number_26x48[rest % 10], 1);
+        DrawImage(rightX - kDigitOffset[k], y, digitSheet[rest % 10], 1);
         rest /= 10;
         ++k;
     } while (rest > 0);

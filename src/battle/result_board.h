@@ -19,6 +19,9 @@ BoardValues ComputeBoardValues();
 void ShowResultBoard();
 void UpdateRecords();
 void DrawBoardNumber(int32_t value, int rightX, int y);
+// Right-aligned at rightX with a ten-frame digit sheet: no leading zeros, at
+// most seven digits, a wider gap before the thousands and the millions.
+void DrawDigitsRightAligned(int32_t value, int rightX, int y, const int (&digitSheet)[10]);
 void LeaveBattle();
 
 // The image of a rank 0..5 (SS, S, A, B, C, none); any other value, as a

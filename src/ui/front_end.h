@@ -1,5 +1,5 @@
-// The screens a player meets outside a battle: logos, title, Config, Help,
-// and the story and free-battle screens.
+// The screens a player meets outside a battle: logos, title, Config and Help
+// (the story and free-battle screens are in story_screens.h).
 #pragma once
 
 // Logo scene.
@@ -24,9 +24,3 @@ void RunLogoScene();
 void RunTitleScene();
 void RunConfigScene();
 void RunHelpScene();
-
-// Story and free-battle screens (not reachable from this edition's title yet).
-void RunBattleSetup();
-void RunMissionSelect();
-void RunBriefing(int debriefing);
-void RunRecordBoard();

@@ -10,6 +10,9 @@ void DumpAppSections(JsonWriter& json);
 // The battle, its player, weapons, pools and the enemies; written on every
 // line (the battle's state lives for the whole run).
 void DumpBattleSections(JsonWriter& json);
+// The story and free-battle screens, the unlock banner and the unlock flags'
+// working copies.
+void DumpStorySections(JsonWriter& json);
 // "render", "tutorial" and, while the result board shows, "board".
 void DumpRenderSections(JsonWriter& json);
 

@@ -132,6 +132,7 @@ const std::string& DumpLine(int frame)
     json.BeginObject();
     json.Field("frame", frame);
     DumpAppSections(json);
+    DumpStorySections(json);
     DumpBattleSections(json);
     DumpRenderSections(json);
     json.EndObject();

@@ -1,0 +1,102 @@
+// Runs osterwyn-replay in a fresh working folder of the test's own and reads
+// its dump lines back by frame.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace replay_run {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitStatus = -1;
+    std::map<int, std::string> dumps;  // by frame
+};
+
+// The whole-number value of "name": in a dump line (the first occurrence).
+inline int IntField(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << name << " in " << line.substr(0, 200);
+        return INT32_MIN;
+    }
+    return std::atoi(line.c_str() + at + key.size());
+}
+
+// The string value of "name": in a dump line.
+inline std::string StringField(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return "<no " + name + ">";
+    const size_t start = at + key.size();
+    return line.substr(start, line.find('"', start) - start);
+}
+
+// The text of the array "name": [...] in a dump line, without the brackets.
+inline std::string ArrayField(const std::string& line, const std::string& name) {
+    const std::string key = "\"" + name + "\":[";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return "<no " + name + ">";
+    const size_t start = at + key.size();
+    return line.substr(start, line.find(']', start) - start);
+}
+
+inline bool SoundPlayed(const std::string& line, const std::string& sound) {
+    return ArrayField(line, "sounds").find("\"" + sound + "\"") != std::string::npos;
+}
+
+// A working folder named after the running test, removed again at the end.
+class ReplayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(OSTERWYN_TEST_DATA)) GTEST_SKIP() << "no data archive at " << OSTERWYN_TEST_DATA;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        workDir_ = fs::temp_directory_path() /
+                   (std::string("osterwyn_run_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(workDir_);
+        fs::create_directories(workDir_);
+    }
+    void TearDown() override {
+        if (!workDir_.empty()) fs::remove_all(workDir_);
+    }
+
+    // `options` are more replay options (--start, --frames, --dump-at, ...).
+    RunResult Run(const std::string& options, const std::string& script) const {
+        const fs::path scriptFile = workDir_ / "script.txt";
+        std::ofstream(scriptFile) << script;
+        std::ostringstream command;
+        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_
+                << " --script " << scriptFile << ' ' << options;
+        RunResult result;
+        FILE* pipe = ::popen(command.str().c_str(), "r");
+        if (pipe == nullptr) {
+            ADD_FAILURE() << "cannot run " << command.str();
+            return result;
+        }
+        char buffer[1 << 16];
+        std::string text;
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        const int status = ::pclose(pipe);
+        result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) result.dumps[IntField(line, "frame")] = line;
+        return result;
+    }
+
+    fs::path workDir_;
+};
+
+}  // namespace replay_run
