@@ -4,11 +4,15 @@
 # real mouse click, play it for a few seconds with keys and clicks, take a
 # screenshot of the running battle, close the window through its close button,
 # answer the quit box with Y, and check the exit and Save.dat.
-# Usage: window_smoke.sh GAME_BINARY DATA_ARCHIVE
+# With "free-battle" the game starts with --free-battle instead and a free
+# battle is chosen with real clicks through the setup's three steps; its
+# --help and a bad option are checked too.
+# Usage: window_smoke.sh GAME_BINARY DATA_ARCHIVE [free-battle]
 set -uo pipefail
 
 game="$(realpath "$1")"
 archive="$(realpath "$2")"
+mode="${3:-tutorial}"
 shots="$(dirname "$game")"
 
 fail() { echo "window_smoke: FAILED: $*" >&2; exit 1; }
@@ -20,6 +24,17 @@ fi
 [ -x "$game" ] || fail "no game binary at $game"
 [ -f "$archive" ] || fail "no data archive at $archive"
 
+game_options=()
+if [ "$mode" = free-battle ]; then
+    game_options=(--free-battle)
+    "$game" --help | grep -q -- "--free-battle" || fail "--help does not list --free-battle"
+    "$game" --no-such-option >/dev/null 2>"$shots/bad_option.txt"
+    status=$?
+    [ "$status" -eq 2 ] || fail "a bad option ended with status $status, not 2"
+    grep -q "unknown option '--no-such-option'" "$shots/bad_option.txt" || fail "a bad option was not named"
+    grep -q "^usage: osterwyn" "$shots/bad_option.txt" || fail "a bad option did not print the usage"
+fi
+
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
@@ -29,6 +44,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work"  # a lock of our own, clear of any other copy
 
 # A free display number of our own.
 display=""
@@ -59,7 +75,7 @@ wait_for_window() {
 
 cc -o "$work/send_close" "$(dirname "${BASH_SOURCE[0]}")/send_close.c" -lX11 || fail "cannot build send_close"
 ln -s "$archive" "$work/data.VUZOdE"
-(cd "$work" && exec "$game" >"$work/game.log" 2>&1) &
+(cd "$work" && exec "$game" "${game_options[@]}" >"$work/game.log" 2>&1) &
 game_pid=$!
 
 launcher="$(wait_for_window launcher 30)" || fail "the launcher window did not appear: $(grep -v ALSA "$work/game.log" | tail -3)"
@@ -97,9 +113,23 @@ press_button() {
     sleep 0.12
 }
 
-# The title's first button starts the tutorial: a real click on its hit box.
-point_at 120 524
-press_button 1
+start_tutorial() {
+    # The title's first button starts the tutorial: a real click on its hit box.
+    point_at 120 524
+    press_button 1
+}
+
+start_free_battle() {
+    # The setup's steps, each clicked once it has faded in: stage 0, loadout 0, level 0.
+    local point
+    for point in "140 450" "125 335" "545 235"; do
+        sleep 1.5
+        point_at $point
+        press_button 1
+    done
+}
+
+if [ "$mode" = free-battle ]; then start_free_battle; else start_tutorial; fi
 sleep 5  # the start caption blocks the weapons for its first 255 frames
 
 # A few seconds of play: run, aim, fire, reload, switch weapons.
@@ -115,8 +145,9 @@ for _ in 1 2 3 4; do press_button 1; done
 hold_key "$gamewin" r
 sleep 1
 alive
+screenshot="$shots/window_$mode.png"
 if command -v import >/dev/null; then
-    import -window root "$shots/window_smoke.png" 2>/dev/null || fail "the screenshot could not be taken"
+    import -window root "$screenshot" 2>/dev/null || fail "the screenshot could not be taken"
 else
     echo "window_smoke: no screenshot (ImageMagick's import is not installed)"
 fi
@@ -138,4 +169,4 @@ game_pid=""
 [ -f "$work/Save.dat" ] || fail "no Save.dat was written"
 size="$(stat -c %s "$work/Save.dat")"
 [ "$size" -eq 158 ] || fail "Save.dat has $size bytes, not 158"
-echo "window_smoke: passed (screenshot $shots/window_smoke.png)"
+echo "window_smoke: passed (screenshot $screenshot)"
