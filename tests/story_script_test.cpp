@@ -39,14 +39,22 @@ std::string KeepMoving(int from, int to) {
     return script;
 }
 
+// Screenshots for looking at by eye, kept in the build folder.
+std::string Shot(int frame, const std::string& name) {
+    const fs::path dir = fs::path(OSTERWYN_BUILD_DIR) / "story_screens";
+    fs::create_directories(dir);
+    return " --screenshot " + std::to_string(frame) + ":" + (dir / (name + ".png")).string();
+}
+
 std::string At(int frame, const std::string& event) {
     return std::to_string(frame) + " " + event + "\n";
 }
 
-// A Save.dat with the defaults and the given missions cleared.
-void WriteSaveWithCleared(const fs::path& file, std::initializer_list<int> missions) {
+// A Save.dat with the defaults as changed by `change`.
+template <typename Change>
+void WriteSave(const fs::path& file, Change change) {
     ApplyDefaultSettings();
-    for (int m : missions) settings.missionCleared[m] = 0;
+    change(settings);
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
@@ -60,7 +68,9 @@ TEST_F(StoryScriptTest, FreeBattleChosenThroughThreeStepsStartsAndItsBoardReturn
                                At(61, std::string("mouse ") + kLoadout3) + At(115, "click left") +
                                At(116, "mouse " + LevelPoint(0)) + At(170, "click left") +
                                At(171, "mouse 640 360") + KeepMoving(172, 2200) + At(2300, "press space");
-    const RunResult run = Run("--start setup --frames 2302 --dump-at 51,55,60,115,170,2300,2301", script);
+    const RunResult run = Run("--start setup --frames 2302 --dump-at 51,55,60,115,170,2300,2301" + Shot(59, "setup_stage") +
+                                 Shot(114, "setup_loadout") + Shot(169, "setup_level"),
+                             script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(SoundPlayed(run.dumps.at(51), "music 3"));
     EXPECT_EQ(IntField(run.dumps.at(55), "stageHovered"), 2);
@@ -135,7 +145,11 @@ TEST_F(StoryScriptTest, StoryMissionFromAFreshSaveThroughBriefingBattleAndDebrie
         At(116, "mouse " + LevelPoint(0)) + At(170, "click left") + At(221, "press space") + At(272, "press space") +
         At(273, "mouse 640 360") + KeepMoving(274, 2300) + At(2400, "press space") + At(2451, "press space");
     const RunResult run =
-        Run("--start missions --frames 2510 --dump-at 55,60,111,115,170,221,272,2400,2451,2502,2503", script);
+        Run("--start missions --frames 2510 --dump-at 55,60,111,115,170,221,272,2400,2451,2502,2503" +
+                Shot(59, "missions_chapter") + Shot(114, "missions_row") + Shot(169, "missions_level") +
+                Shot(220, "briefing_chapter") + Shot(271, "briefing_mission") + Shot(2450, "debriefing") +
+                Shot(2510, "missions_banner"),
+            script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(IntField(run.dumps.at(55), "chapterHovered"), 6) << "a locked chapter cannot be hovered";
     EXPECT_EQ(IntField(run.dumps.at(60), "missionChapter"), 0);
@@ -168,10 +182,12 @@ TEST_F(StoryScriptTest, StoryMissionFromAFreshSaveThroughBriefingBattleAndDebrie
 }
 
 TEST_F(StoryScriptTest, ClearedFirstTwoMissionsOpenTheNextChapterAndTheThirdMissionWithABanner) {
-    WriteSaveWithCleared(workDir_ / "Save.dat", {0, 1});
+    WriteSave(workDir_ / "Save.dat", [](Settings& s) { s.missionCleared[0] = s.missionCleared[1] = 0; });
     const std::string script = At(1, std::string("mouse ") + kChapter1) + At(300, std::string("mouse ") + kChapter0) +
                                At(310, "click left") + At(365, "mouse " + MissionRowPoint(2));
-    const RunResult run = Run("--start missions --frames 370 --dump-at 50,51,82,261,262,294,295,296,299,365", script);
+    const RunResult run = Run("--start missions --frames 370 --dump-at 50,51,82,261,262,294,295,296,299,365" +
+                                  Shot(369, "missions_third_row"),
+                              script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(IntField(run.dumps.at(50), "bannerActive"), 0);
     const std::string& first = run.dumps.at(51);
@@ -191,6 +207,17 @@ TEST_F(StoryScriptTest, ClearedFirstTwoMissionsOpenTheNextChapterAndTheThirdMiss
     EXPECT_EQ(IntField(run.dumps.at(299), "chapterHovered"), 1) << "chapter 1 is open";
     EXPECT_EQ(IntField(run.dumps.at(365), "missionHovered"), 2) << "so is chapter 0's third mission";
     EXPECT_EQ(IntField(run.dumps.at(365), "missionLoadout"), 8);
+}
+
+TEST_F(StoryScriptTest, RecordBoardShowsEarnedUnlocksAndBackLeadsToTheTitle) {
+    WriteSave(workDir_ / "Save.dat", [](Settings& s) {
+        for (int k : {0, 3, 5, 9}) s.unlockLocked[k] = 0;
+    });
+    const RunResult run =
+        Run("--start records --frames 62 --dump-at 51,61" + Shot(55, "record_board"), At(60, "click right"));
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(SoundPlayed(run.dumps.at(51), "music 2"));
+    EXPECT_EQ(IntField(run.dumps.at(61), "SceneId"), 1);
 }
 
 }  // namespace
