@@ -1,87 +1,23 @@
 // Scripted headless runs of the front end through osterwyn-replay: the title
 // to Config and Help and back, and quitting through the quit box.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
+
+#include "replay_run_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace replay_run;
 
 // Title button i is the row at y 499 + 52i; these points lie well inside each.
 constexpr const char* kConfigButton = "150 576";
 constexpr const char* kHelpButton = "150 628";
 constexpr const char* kBackButton = "80 680";
 
-struct RunResult {
-    int exitStatus = -1;
-    std::map<int, std::string> dumps;  // by frame
-};
-
-// The whole-number value of "name": in a dump line (the first occurrence).
-int IntField(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    const size_t at = line.find(key);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no " << name << " in " << line.substr(0, 200);
-        return INT32_MIN;
-    }
-    return std::atoi(line.c_str() + at + key.size());
-}
-
-bool SoundPlayed(const std::string& line, const std::string& sound) {
-    const size_t start = line.find("\"sounds\":[");
-    const size_t end = line.find(']', start);
-    return start != std::string::npos && line.substr(start, end - start).find("\"" + sound + "\"") != std::string::npos;
-}
-
-class FrontEndScriptTest : public ::testing::Test {
+class FrontEndScriptTest : public ReplayRunTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(OSTERWYN_TEST_DATA)) GTEST_SKIP() << "no data archive at " << OSTERWYN_TEST_DATA;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        workDir_ = fs::temp_directory_path() / (std::string("osterwyn_script_") + info->name() + "_" +
-                                                 std::to_string(::getpid()));
-        fs::remove_all(workDir_);
-        fs::create_directories(workDir_);
-    }
-    void TearDown() override {
-        if (!workDir_.empty()) fs::remove_all(workDir_);
-    }
-
     RunResult Run(const std::string& script, const std::string& dumpAt, int frames) const {
-        const fs::path scriptFile = workDir_ / "script.txt";
-        std::ofstream(scriptFile) << script;
-        std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --start title --data " << OSTERWYN_TEST_DATA << " --workdir "
-                << workDir_ << " --script " << scriptFile << " --frames " << frames << " --dump-at " << dumpAt;
-        RunResult result;
-        FILE* pipe = ::popen(command.str().c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "cannot run " << command.str();
-            return result;
-        }
-        char buffer[1 << 16];
-        std::string text;
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int status = ::pclose(pipe);
-        result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) result.dumps[IntField(line, "frame")] = line;
-        return result;
+        return ReplayRunTest::Run("--start title --frames " + std::to_string(frames) + " --dump-at " + dumpAt, script);
     }
-
-    fs::path workDir_;
 };
 
 // The title is fully visible from frame 51; Config and Help from 50 frames after entering.
