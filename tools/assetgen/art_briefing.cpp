@@ -25,13 +25,8 @@ void MakeChapterPictures(AssetSink& sink) {
         Canvas canvas(kW, kH);
         cairo_t* cr = canvas.cr();
         DrawStageScene(cr, chapter, kW, kH);
-        cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, kW, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 0, 0.01, 0.015, 0.02, 0.9);
-        cairo_pattern_add_color_stop_rgba(shade, 0.55, 0.01, 0.015, 0.02, 0.35);
-        cairo_pattern_add_color_stop_rgba(shade, 1, 0.01, 0.015, 0.02, 0.1);
-        cairo_set_source(cr, shade);
+        SetShadeAcross(cr, kW, {{0, 0.9}, {0.55, 0.35}, {1, 0.1}});
         cairo_paint(cr);
-        cairo_pattern_destroy(shade);
         DrawText(cr, "CHAPTER " + std::to_string(chapter + 1), 84, 200, {22, palette::kTeal, true, 10});
         GlowText(canvas, info.title.english, 80, 284, {76, palette::kWhite, true, 10}, 12, 0.35);
         DrawText(cr, info.title.japanese, 84, 330, {30, palette::kText, false, 12});

@@ -77,10 +77,7 @@ void MakeChapterTiles(AssetSink& sink) {
         const ChapterInfo& info = kChapters[chapter];
         DrawText(cr, info.title.english, 10, 164, {15, palette::kWhite, true, 1});
         DrawText(cr, info.title.japanese, 10, 181, {11, palette::kTextMuted, false, 2});
-        cairo_rectangle(cr, 0.75, 0.75, kChapterTileW - 1.5, kChapterTileH - 1.5);
-        cairo_set_line_width(cr, 1.5);
-        SetColour(cr, palette::kSlateLight);
-        cairo_stroke(cr);
+        TileEdge(cr, kChapterTileW, kChapterTileH);
         AddImage(sink, NumberedPath("data\\Image\\sys\\story\\chapter_tile_", chapter), canvas);
     }
 }
@@ -129,13 +126,8 @@ void Banner(AssetSink& sink, const std::string& path, const std::string& kicker,
     Canvas canvas(kBannerW, kBannerH);
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, 0, 20, kBannerW, kBannerH - 40);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, kBannerW, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.02, 0.03, 0.04, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, 0.03, 0.04, 0.05, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0.03, 0.04, 0.6);
-    cairo_set_source(cr, g);
+    SetShadeAcross(cr, kBannerW, {{0, 0.95}, {0.7, 0.9}, {1, 0.6}});
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     for (double y : {20.5, kBannerH - 20.5}) {
         cairo_move_to(cr, 0, y);
         cairo_line_to(cr, kBannerW, y);

@@ -154,10 +154,7 @@ void MakeStageTiles(AssetSink& sink) {
         DrawText(cr, "STAGE " + TwoDigits(stage + 1), 8, 17, {10, palette::kTeal, true, 2});
         DrawText(cr, kStages[stage].name.english, 8, 76, {14, palette::kWhite, true, 1});
         DrawText(cr, kStages[stage].name.japanese, 8, 92, {10, palette::kTextMuted, false, 1});
-        cairo_rectangle(cr, 0.75, 0.75, kStageTileW - 1.5, kStageTileH - 1.5);
-        cairo_set_line_width(cr, 1.5);
-        SetColour(cr, palette::kSlateLight);
-        cairo_stroke(cr);
+        TileEdge(cr, kStageTileW, kStageTileH);
         AddImage(sink, NumberedPath("data\\Image\\sys\\setup\\stage_tile_", stage), canvas);
     }
 }
@@ -168,21 +165,14 @@ void MakeStagePreviews(AssetSink& sink) {
         cairo_t* cr = canvas.cr();
         DrawStageScene(cr, stage, kPreviewW, kPreviewH);
         TechGrid(cr, 0, 0, kPreviewW, kPreviewH, 40, palette::kTeal.WithAlpha(0.05));
-        cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, kPreviewW, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 0, 0.01, 0.015, 0.02, 0.85);
-        cairo_pattern_add_color_stop_rgba(shade, 0.6, 0.01, 0.015, 0.02, 0);
-        cairo_set_source(cr, shade);
+        SetShadeAcross(cr, kPreviewW, {{0, 0.85}, {0.6, 0}});
         cairo_paint(cr);
-        cairo_pattern_destroy(shade);
         DrawText(cr, "STAGE " + TwoDigits(stage + 1), 28, 250, {14, palette::kTeal, true, 4});
         GlowText(canvas, kStages[stage].name.english, 26, 290, {34, palette::kWhite, true, 3}, 6, 0.3);
         DrawText(cr, kStages[stage].name.japanese, 28, 314, {15, palette::kText, false, 3});
         DrawText(cr, std::string("HOSTILES  ") + kStages[stage].hostiles, 28, 340, {11, palette::kRed, true, 1});
         Brackets(cr, 8, 8, kPreviewW - 16, kPreviewH - 16, 22, palette::kTeal, 2);
-        cairo_rectangle(cr, 0.5, 0.5, kPreviewW - 1, kPreviewH - 1);
-        cairo_set_line_width(cr, 1);
-        SetColour(cr, palette::kSlateLight);
-        cairo_stroke(cr);
+        TileEdge(cr, kPreviewW, kPreviewH);
         AddImage(sink, NumberedPath("data\\Image\\sys\\setup\\stage_preview_", stage), canvas);
     }
 }
@@ -225,10 +215,7 @@ void MakeLoadoutTiles(AssetSink& sink) {
             DrawText(cr, kWeapons[info.weapons[slot]].code, kLoadoutTileW / 2.0, centreY + 21,
                      {9, palette::kText, true, 0, Align::Centre});
         }
-        cairo_rectangle(cr, 0.5, 0.5, kLoadoutTileW - 1, kLoadoutTileH - 1);
-        cairo_set_line_width(cr, 1);
-        SetColour(cr, palette::kSlateLight);
-        cairo_stroke(cr);
+        TileEdge(cr, kLoadoutTileW, kLoadoutTileH);
         AddImage(sink, NumberedPath("data\\Image\\sys\\setup\\loadout_tile_", loadout), canvas);
     }
 }

@@ -119,3 +119,17 @@ void DrawNamePlate(Canvas& canvas, int loadout) {
     DrawText(cr, skillLine, 22, 97, {10, skill, true, 1});
     for (int slot = 0; slot < 2; ++slot) WeaponSlot(cr, slot, info.weapons[slot], 262 + slot * 146);
 }
+
+void TileEdge(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0.75, 0.75, w - 1.5, h - 1.5);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, palette::kSlateLight);
+    cairo_stroke(cr);
+}
+
+void SetShadeAcross(cairo_t* cr, double width, std::initializer_list<std::pair<double, double>> stops) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, width, 0);
+    for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(shade, offset, 0.01, 0.015, 0.02, alpha);
+    cairo_set_source(cr, shade);
+    cairo_pattern_destroy(shade);
+}

@@ -2,7 +2,9 @@
 // names, screen titles, hover frames, the Space prompt and the stage scenery.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "canvas.h"
 #include "story_content.h"
@@ -29,6 +31,12 @@ void DrawWeaponAt(cairo_t* cr, int weapon, double cx, double cy, double scale);
 // The loadout's name plate, 560 x 110 at the origin: name, skill and both weapons.
 constexpr int kNamePlateW = 560, kNamePlateH = 110;
 void DrawNamePlate(Canvas& canvas, int loadout);
+
+// A tile's hairline edge round w x h at the origin.
+void TileEdge(cairo_t* cr, double w, double h);
+
+// Sets a left-to-right shade of the night colour: (offset, alpha) stops over width.
+void SetShadeAcross(cairo_t* cr, double width, std::initializer_list<std::pair<double, double>> stops);
 
 // Two-digit number with a leading zero.
 std::string TwoDigits(int value);
