@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/asset_manifest.h"
 #include "platform/archive.h"
 
 namespace {
@@ -157,7 +159,59 @@ const ExpectedImage kImages[] = {
     {"data\\LoadScreen\\LS_BackGround.png", {1280, 720}},
     {"data\\LoadScreen\\LS_Bar.png", {1, 10}},
     {"data\\LoadScreen\\LS_Number_32x56.png", {10 * 32, 56}},
-    {"data\\LoadScreen\\LS_connecter.png", {1 * 420, 2 * 50}},};
+    {"data\\LoadScreen\\LS_connecter.png", {1 * 420, 2 * 50}},
+    // Story, free-battle and record screens: overlays are full screen; tiles,
+    // rows and items have the sizes of their hit boxes; markers frame them.
+    {"data\\Image\\sys\\record\\record_overlay.png", {1280, 720}},
+    {"data\\Image\\sys\\story\\chapter_overlay.png", {1280, 720}},
+    {"data\\Image\\sys\\story\\chapter_marker.png", {165 + 20, 190 + 20}},
+    {"data\\Image\\sys\\story\\mission_marker.png", {620 + 10, 64 + 10}},
+    {"data\\Image\\sys\\story\\mission_hitbox.png", {620, 64}},
+    {"data\\Image\\sys\\story\\banner_chapter.png", {1280, 160}},
+    {"data\\Image\\sys\\story\\banner_final.png", {1280, 160}},
+    {"data\\Image\\sys\\story\\cleared.png", {100, 64}},
+    {"data\\Image\\sys\\setup\\stage_overlay.png", {1280, 720}},
+    {"data\\Image\\sys\\setup\\stage_marker.png", {170 + 56, 100 + 56}},
+    {"data\\Image\\sys\\setup\\loadout_overlay.png", {1280, 720}},
+    {"data\\Image\\sys\\setup\\loadout_marker.png", {84, 100}},
+    {"data\\Image\\sys\\setup\\level_overlay.png", {1280, 720}},
+    {"data\\Image\\sys\\setup\\level_hitbox.png", {260, 84}},
+    {"data\\Image\\sys\\setup\\level_marker.png", {260, 84}},
+};
+
+// Numbered series: start + "00.png", start + "01.png", ...
+struct ExpectedSeries {
+    const char* start;
+    int count;
+    ImageSize size;
+};
+
+const ExpectedSeries kSeries[] = {
+    {"data\\Image\\bg\\menu_", 3, {1280, 720}},
+    {"data\\Image\\bg\\story\\briefing_", 37, {1280, 720}},
+    {"data\\Image\\bg\\story\\chapter_", 6, {1280, 720}},
+    {"data\\Image\\sys\\record\\unlock_", 10, {90, 90}},
+    {"data\\Image\\sys\\story\\chapter_tile_", 6, {165, 190}},
+    {"data\\Image\\sys\\story\\banner_done_", 6, {1280, 160}},
+    {"data\\Image\\sys\\story\\mission_label_", 3, {620, 64}},
+    {"data\\Image\\sys\\setup\\stage_tile_", 6, {170, 100}},
+    {"data\\Image\\sys\\setup\\stage_preview_", 6, {720, 360}},
+    {"data\\Image\\sys\\setup\\loadout_tile_", 12, {84, 100}},
+    {"data\\Image\\sys\\setup\\name_plate_", 12, {560, 110}},
+};
+
+struct ExpectedFile {
+    std::string path;
+    ImageSize size;
+};
+
+std::vector<ExpectedFile> AllExpectedImages() {
+    std::vector<ExpectedFile> all;
+    for (const ExpectedImage& image : kImages) all.push_back({image.path, image.size});
+    for (const ExpectedSeries& series : kSeries)
+        for (int i = 0; i < series.count; ++i) all.push_back({NumberedImagePath(series.start, i), series.size});
+    return all;
+}
 
 // Width and height from the PNG signature and IHDR chunk.
 std::optional<ImageSize> PngSize(const std::vector<uint8_t>& bytes) {
@@ -180,7 +234,7 @@ protected:
 };
 
 TEST_F(AssetsTest, EveryImageIsPresentWithItsSize) {
-    for (const ExpectedImage& image : kImages) {
+    for (const ExpectedFile& image : AllExpectedImages()) {
         const auto bytes = reader_.Read(image.path);
         ASSERT_TRUE(bytes) << image.path;
         const auto size = PngSize(*bytes);
@@ -196,11 +250,23 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
 }
 
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
+    const std::vector<ExpectedFile> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
-        const bool listed = std::any_of(std::begin(kImages), std::end(kImages),
-                                        [&](const ExpectedImage& image) { return NormaliseArchivePath(image.path) == path; });
+        const bool listed = std::any_of(expected.begin(), expected.end(),
+                                        [&](const ExpectedFile& image) { return NormaliseArchivePath(image.path) == path; });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
+    }
+}
+
+// The loader's table and the generator agree: every file the game loads is packed.
+TEST_F(AssetsTest, EveryManifestImageIsPacked) {
+    for (const ImageManifestEntry& entry : ImageManifest()) {
+        const int files = entry.numbered ? entry.count : 1;
+        for (int i = 0; i < files; ++i) {
+            const std::string path = entry.numbered ? NumberedImagePath(entry.path, i) : entry.path;
+            EXPECT_TRUE(reader_.Contains(path)) << path;
+        }
     }
 }
 

@@ -1,27 +1,42 @@
 #include "app/asset_manifest.h"
 
+#include <cstdio>
+
 #include "app/assets.h"
 #include "enemy/enemy_types.h"
+
+std::string NumberedImagePath(const char* start, int index)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d.png", index);
+    return start + std::string(number);
+}
 
 namespace {
 
 constexpr const char* kNull = kPlaceholderImage;
 
-// Shorthands for the three kinds of row.
+// Shorthands for the kinds of row.
 constexpr ImageManifestEntry Image(const char* path, int* handle)
 {
-    return {path, handle, 1, 0, 0, 0, 0};
+    return {path, handle, 1, 0, 0, 0, 0, false};
 }
 
 constexpr ImageManifestEntry Placeholders(int* handles, int count)
 {
-    return {kNull, handles, count, 0, 0, 0, 0};
+    return {kNull, handles, count, 0, 0, 0, 0, false};
+}
+
+// One file per handle: start + "00.png", start + "01.png", ...
+constexpr ImageManifestEntry Numbered(const char* start, int* handles, int count)
+{
+    return {start, handles, count, 0, 0, 0, 0, true};
 }
 
 constexpr ImageManifestEntry Grid(const char* path, int* handles, int count, int columns, int rows, int width,
                                   int height)
 {
-    return {path, handles, count, columns, rows, width, height};
+    return {path, handles, count, columns, rows, width, height, false};
 }
 
 constexpr ImageManifestEntry Digits(const char* path, int* handles, int width, int height)
@@ -61,7 +76,7 @@ const ImageManifestEntry kImages[] = {
     Grid(R"(data\Image\sys\DNoise_Button.png)", a.DNoise_Button, 2, 2, 1, 204, 80),
     Image(R"(data\Image\bg\aa_aa_01.png)", &a.aa_aa_01),
     Image(R"(data\Image\bg\aa_bb_01.png)", &a.aa_bb_01),
-    Placeholders(a.menuBackground, 3),
+    Numbered(R"(data\Image\bg\menu_)", a.menuBackground, 3),
     Image(R"(data\Image\bg\aa_aa_02.png)", &a.aa_aa_02),
     Image(R"(data\Image\bg\HelpScreen.png)", &a.HelpScreen),
     Image(R"(data\Image\bg\HelpScreen_s.png)", &a.HelpScreen_s),
@@ -80,37 +95,37 @@ const ImageManifestEntry kImages[] = {
     Image(R"(data\Image\sys\config_table.png)", &a.config_table),
     Image(R"(data\Image\sys\VELLOGO.png)", &a.VELLOGO),
 
-    // Story, free-battle and record screens: placeholders in this edition.
-    Placeholders(&a.recordOverlay, 1),
-    Placeholders(a.unlockImage, 10),
-    Placeholders(&a.chapterOverlay, 1),
-    Placeholders(a.chapterTile, 6),
-    Placeholders(&a.chapterMarker, 1),
-    Placeholders(&a.missionMarker, 1),
-    Placeholders(&a.chapterBanner, 1),
-    Placeholders(&a.finalBanner, 1),
-    Placeholders(a.chapterDoneBanner, 6),
-    Placeholders(&a.clearedMark, 1),
-    Placeholders(&a.missionHitBox, 1),
-    Placeholders(a.missionLabel, 3),
-    Placeholders(a.briefingImage, 37),
-    Placeholders(a.chapterPicture, 6),
-    Placeholders(&a.levelHitBox, 1),
-    Placeholders(&a.levelMarker, 1),
-    Placeholders(&a.levelOverlay, 1),
-    Placeholders(&a.stageOverlay, 1),
-    Placeholders(a.stageTile, 6),
-    Placeholders(&a.stageMarker, 1),
-    Placeholders(a.stagePreview, 6),
-    Placeholders(&a.loadoutOverlay, 1),
-    Placeholders(&a.loadoutMarker, 1),
-    Placeholders(a.loadoutTile, 12),
+    // Story, free-battle and record screens.
+    Image(R"(data\Image\sys\record\record_overlay.png)", &a.recordOverlay),
+    Numbered(R"(data\Image\sys\record\unlock_)", a.unlockImage, 10),
+    Image(R"(data\Image\sys\story\chapter_overlay.png)", &a.chapterOverlay),
+    Numbered(R"(data\Image\sys\story\chapter_tile_)", a.chapterTile, 6),
+    Image(R"(data\Image\sys\story\chapter_marker.png)", &a.chapterMarker),
+    Image(R"(data\Image\sys\story\mission_marker.png)", &a.missionMarker),
+    Image(R"(data\Image\sys\story\banner_chapter.png)", &a.chapterBanner),
+    Image(R"(data\Image\sys\story\banner_final.png)", &a.finalBanner),
+    Numbered(R"(data\Image\sys\story\banner_done_)", a.chapterDoneBanner, 6),
+    Image(R"(data\Image\sys\story\cleared.png)", &a.clearedMark),
+    Image(R"(data\Image\sys\story\mission_hitbox.png)", &a.missionHitBox),
+    Numbered(R"(data\Image\sys\story\mission_label_)", a.missionLabel, 3),
+    Numbered(R"(data\Image\bg\story\briefing_)", a.briefingImage, 37),
+    Numbered(R"(data\Image\bg\story\chapter_)", a.chapterPicture, 6),
+    Image(R"(data\Image\sys\setup\level_hitbox.png)", &a.levelHitBox),
+    Image(R"(data\Image\sys\setup\level_marker.png)", &a.levelMarker),
+    Image(R"(data\Image\sys\setup\level_overlay.png)", &a.levelOverlay),
+    Image(R"(data\Image\sys\setup\stage_overlay.png)", &a.stageOverlay),
+    Numbered(R"(data\Image\sys\setup\stage_tile_)", a.stageTile, 6),
+    Image(R"(data\Image\sys\setup\stage_marker.png)", &a.stageMarker),
+    Numbered(R"(data\Image\sys\setup\stage_preview_)", a.stagePreview, 6),
+    Image(R"(data\Image\sys\setup\loadout_overlay.png)", &a.loadoutOverlay),
+    Image(R"(data\Image\sys\setup\loadout_marker.png)", &a.loadoutMarker),
+    Numbered(R"(data\Image\sys\setup\loadout_tile_)", a.loadoutTile, 12),
 
     Placeholders(a.portrait, 8),
     Image(R"(data\Image\sys\chaselect\ChaCutin_08.png)", &a.portrait[8]),
     Placeholders(&a.portrait[9], 3),
     Placeholders(&a.portraitSlide, 1),
-    Placeholders(a.namePlate, 12),
+    Numbered(R"(data\Image\sys\setup\name_plate_)", a.namePlate, 12),
     Image(R"(data\Image\sys\shot\Case_A.png)", &a.Case_A),
     Image(R"(data\Image\sys\shot\Case_B.png)", &a.Case_B),
     Placeholders(a.playerImage, 8),

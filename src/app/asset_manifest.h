@@ -4,14 +4,19 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 struct ImageManifestEntry {
-    const char* path;
-    int* handles;  // first destination
-    int count;     // frames of the grid, or separate loads of the file when columns is 0
+    const char* path;  // with `numbered`, the start of each file's path (below)
+    int* handles;      // first destination
+    int count;         // frames of the grid, or separate loads when columns is 0
     int columns, rows;
     int width, height;
+    bool numbered;     // load i is the file NumberedImagePath(path, i)
 };
+
+// A series of files named by index: start + two digits + ".png".
+std::string NumberedImagePath(const char* start, int index);
 
 struct SoundManifestEntry {
     const char* path;

@@ -14,6 +14,10 @@ constexpr int kPlayBuffers = 3;
 
 void LoadManifestImage(const ImageManifestEntry& entry)
 {
+    if (entry.numbered) {
+        for (int i = 0; i < entry.count; ++i) entry.handles[i] = LoadImage(NumberedImagePath(entry.path, i).c_str());
+        return;
+    }
     if (entry.columns == 0) {
         for (int i = 0; i < entry.count; ++i) entry.handles[i] = LoadImage(entry.path);
         return;

@@ -12,3 +12,6 @@ void GenerateScreenImages(AssetSink& sink);   // art_screens.cpp: arena, overlay
 void GenerateSpriteImages(AssetSink& sink);   // art_sprites.cpp: player, enemies, attacks, shots
 void GenerateEffectImages(AssetSink& sink);   // art_effects.cpp: explosions, flashes, stains, markers
 void GenerateIconImages(AssetSink& sink);     // art_icons.cpp: weapons, ammunition, supplies
+void GenerateSetupImages(AssetSink& sink);     // art_setup.cpp: free-battle setup steps and the level step
+void GenerateMissionImages(AssetSink& sink);   // art_missions.cpp: mission select, banners, record board, unlocks
+void GenerateBriefingImages(AssetSink& sink);  // art_briefing.cpp: chapter pictures, briefing and debriefing pages

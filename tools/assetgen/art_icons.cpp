@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "weapon_art.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ void DrawKnives(cairo_t* cr) {
 
 void GunFrame(Canvas& frame, int weapon) {
     if (weapon >= 22) return;  // the sheet has two spare frames
-    auto draw = [&](cairo_t* cr) {
-        if (weapon == 17) DrawKnives(cr);
-        else DrawGun(cr, kGuns[weapon]);
-    };
+    auto draw = [&](cairo_t* cr) { DrawWeaponPicture(cr, weapon); };
     SoftShadow(frame, draw, palette::kTeal.WithAlpha(0.35), 3);
     draw(frame.cr());
     char number[4];
@@ -195,6 +193,11 @@ void MakeAmmoIcons(AssetSink& sink) {
 }
 
 }  // namespace
+
+void DrawWeaponPicture(cairo_t* cr, int weapon) {
+    if (weapon == 17) DrawKnives(cr);
+    else DrawGun(cr, kGuns[weapon]);
+}
 
 void GenerateIconImages(AssetSink& sink) {
     MakeGuns(sink);

@@ -185,16 +185,6 @@ void MakeTitleButtons(AssetSink& sink) {
     AddGridImage(sink, "data\\Image\\sys\\Button_Title_Table.png", stripes, 1, 4);
 }
 
-// Hit boxes are never drawn; a faint outline helps when they are viewed alone.
-void HitBox(AssetSink& sink, const char* path, int w, int h) {
-    Canvas canvas(w, h);
-    cairo_rectangle(canvas.cr(), 0.5, 0.5, w - 1, h - 1);
-    SetColour(canvas.cr(), palette::kRed, 0.5);
-    cairo_set_line_width(canvas.cr(), 1);
-    cairo_stroke(canvas.cr());
-    AddImage(sink, path, canvas);
-}
-
 void MakeCommonButtons(AssetSink& sink) {
     const char* const labels[4][2] = {{"OK", "決定"}, {"START", "開始"}, {"NEXT", "次へ"}, {"BACK", "戻る"}};
     Canvas buttons(130, 224);
@@ -220,7 +210,7 @@ void MakeCommonButtons(AssetSink& sink) {
         cairo_stroke(frame.cr());
     });
     AddGridImage(sink, "data\\Image\\sys\\button_Common_Effect.png", glows, 1, 4);
-    HitBox(sink, "data\\Image\\sys\\button_Common_Hitbox.png", 130, 56);
+    AddHitBox(sink, "data\\Image\\sys\\button_Common_Hitbox.png", 130, 56);
 }
 
 // Config layout: volume rows at y 320, 407, 494, cells from x 240 every 35 px.
@@ -329,7 +319,7 @@ void MakeSensitivityButtons(AssetSink& sink) {
         DrawText(cr, plus ? "+" : "−", 18, 46, {28, palette::kWhite, true, 0, Align::Centre});
     });
     AddGridImage(sink, "data\\Image\\sys\\MSens_HitButton.png", canvas, 2, 1);
-    HitBox(sink, "data\\Image\\sys\\MSens_HitBox.png", 36, 70);
+    AddHitBox(sink, "data\\Image\\sys\\MSens_HitBox.png", 36, 70);
 }
 
 void HelpSection(cairo_t* cr, double x, double y, const char* title, const char* const lines[][2], int count) {
@@ -381,7 +371,7 @@ void GenerateMenuImages(AssetSink& sink) {
     MakeTitleBackground(sink);
     MakeTitleOverlay(sink);
     MakeTitleButtons(sink);
-    HitBox(sink, "data\\Image\\sys\\Button_Title_Hitbox.png", 270, 48);
+    AddHitBox(sink, "data\\Image\\sys\\Button_Title_Hitbox.png", 270, 48);
     MakeCommonButtons(sink);
     Cell(sink, "data\\Image\\sys\\Vol_0.png", 0);
     Cell(sink, "data\\Image\\sys\\Vol_1.png", 1);

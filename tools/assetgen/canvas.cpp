@@ -29,6 +29,15 @@ void AddGridImage(AssetSink& sink, const std::string& path, const Canvas& canvas
     AddImage(sink, path, canvas);
 }
 
+void AddHitBox(AssetSink& sink, const std::string& path, int width, int height) {
+    Canvas canvas(width, height);
+    cairo_rectangle(canvas.cr(), 0.5, 0.5, width - 1, height - 1);
+    SetColour(canvas.cr(), palette::kRed, 0.5);
+    cairo_set_line_width(canvas.cr(), 1);
+    cairo_stroke(canvas.cr());
+    AddImage(sink, path, canvas);
+}
+
 void ForEachFrame(cairo_t* cr, int columns, int rows, double frameWidth, double frameHeight,
                   const std::function<void(int frame)>& draw) {
     for (int row = 0; row < rows; ++row) {
@@ -156,21 +165,56 @@ void BlurPass(uint8_t* data, int width, int height, int stride, int radius, bool
     }
 }
 
+// Three box passes approximate a gaussian; each spreads a pixel by `step` either way.
+int BlurStep(int radius) { return std::max(1, radius / 3); }
+
+struct PixelRect {
+    int x, y, w, h;
+};
+
+void BlurRect(cairo_surface_t* surface, const PixelRect& rect, int radius) {
+    const int stride = cairo_image_surface_get_stride(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface) + rect.y * stride + rect.x * 4;
+    const int step = BlurStep(radius);
+    for (int pass = 0; pass < 3; ++pass) {
+        BlurPass(data, rect.w, rect.h, stride, step, true);
+        BlurPass(data, rect.w, rect.h, stride, step, false);
+    }
+}
+
+// The painted pixels grown by how far the blur can carry them, within the surface;
+// beyond it everything stays clear, so blurring only this part gives the same picture.
+PixelRect BlurReach(cairo_surface_t* surface, int radius) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    const int reach = 3 * BlurStep(radius);
+    left = std::max(0, left - reach);
+    top = std::max(0, top - reach);
+    right = std::min(width - 1, right + reach);
+    bottom = std::min(height - 1, bottom + reach);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 void BoxBlur(cairo_surface_t* surface, int radius) {
     if (radius <= 0) return;
     cairo_surface_flush(surface);
-    uint8_t* data = cairo_image_surface_get_data(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    // Three box passes approximate a gaussian.
-    const int step = std::max(1, radius / 3);
-    for (int pass = 0; pass < 3; ++pass) {
-        BlurPass(data, width, height, stride, step, true);
-        BlurPass(data, width, height, stride, step, false);
-    }
+    BlurRect(surface, {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)}, radius);
     cairo_surface_mark_dirty(surface);
 }
 
@@ -182,11 +226,16 @@ void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, cons
     SetColour(lc, colour);
     shape(lc);
     cairo_destroy(lc);
-    BoxBlur(layer, radius);
+    cairo_surface_flush(layer);
+    const PixelRect reach = BlurReach(layer, radius);
+    if (radius > 0 && reach.w > 0) BlurRect(layer, reach, radius);
+    cairo_surface_mark_dirty(layer);
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
+    cairo_rectangle(cr, reach.x, reach.y, reach.w, reach.h);
+    cairo_clip(cr);
     cairo_set_source_surface(cr, layer, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);

@@ -58,6 +58,8 @@ std::vector<uint8_t> EncodePng(cairo_surface_t* surface);
 void AddImage(AssetSink& sink, const std::string& path, const Canvas& canvas);
 // A grid image: also noted for the contact sheet's frame lines.
 void AddGridImage(AssetSink& sink, const std::string& path, const Canvas& canvas, int columns, int rows);
+// A hit box is only measured, never drawn; a faint outline helps when it is viewed alone.
+void AddHitBox(AssetSink& sink, const std::string& path, int width, int height);
 
 // Calls draw once per frame with the context translated and clipped to that frame.
 void ForEachFrame(cairo_t* cr, int columns, int rows, double frameWidth, double frameHeight,
