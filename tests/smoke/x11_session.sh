@@ -102,12 +102,25 @@ press_button() {
     sleep 0.12
 }
 
+# ended_within SECONDS: whether the game has gone by then.
+ended_within() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The close button asks first; Y answers the quit box. The logos ignore the
 # close button, so keep asking until the game has gone; it must end with 0.
+# A request that finds the window already closed means the game is ending.
 quit_through_quit_box() {
     for _ in $(seq 60); do
         kill -0 "$game_pid" 2>/dev/null || break
-        "$work/send_close" "$gamewin" || fail "cannot send the close request"
+        if ! "$work/send_close" "$gamewin" 2>/dev/null; then
+            ended_within 10 || fail "cannot send the close request"
+            break
+        fi
         sleep 0.3
         hold_key "$gamewin" y
         sleep 0.5
