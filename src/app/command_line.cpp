@@ -44,6 +44,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             line.showVersion = true;
         } else if (arg == "--stats") {
             line.stats = true;
+        } else if (arg == "--data") {
+            if (i + 1 >= argc) {
+                line.error = "osterwyn: --data needs the data archive's file";
+                return line;
+            }
+            line.dataFile = argv[++i];
         } else if (!ApplySceneOption(arg, line)) {
             line.error = "osterwyn: unknown option '" + std::string(arg) + "'";
             return line;
@@ -54,7 +60,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
 
 std::string GameUsage()
 {
-    return "usage: osterwyn [--free-battle | --story | --records] [--stats]\n"
+    return "usage: osterwyn [--free-battle | --story | --records] [--stats] [--data FILE]\n"
            "       osterwyn --help | --version\n"
            "\n"
            "  (no option)     the trial edition: launcher, logos, then the title\n"
@@ -62,6 +68,7 @@ std::string GameUsage()
            "  --story         go from the logos straight to the story missions\n"
            "  --records       go from the logos straight to the record board\n"
            "  --stats         print frame-time statistics when the game ends\n"
+           "  --data FILE     read the data archive FILE instead of data.VUZOdE\n"
            "  --help          print this text and end\n"
            "  --version       print the version and end\n";
 }

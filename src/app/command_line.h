@@ -11,6 +11,7 @@ struct CommandLine {
     bool showHelp = false;     // --help: print the usage and end
     bool showVersion = false;  // --version: print the version and end
     bool stats = false;        // --stats: frame statistics on exit
+    std::string dataFile;      // --data FILE: read this data archive
     std::string error;         // a bad option: one line for standard error
 };
 

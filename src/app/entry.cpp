@@ -1,8 +1,9 @@
-// The game's entry point: a few options, then the program.
+// The game's entry point: a few options, where the files are, then the program.
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "platform/file_locations.h"
 
 int main(int argc, char** argv)
 {
@@ -12,12 +13,15 @@ int main(int argc, char** argv)
         return 2;
     }
     if (line.showHelp) {
-        std::fputs(GameUsage().c_str(), stdout);
+        std::printf("%s\n%s", GameUsage().c_str(), FileLocationsHelp().c_str());
         return 0;
     }
     if (line.showVersion) {
         std::printf("osterwyn %s\n", GameVersion());
         return 0;
     }
+    // Before any window: a game without its data or a place for Save.dat cannot run.
+    const FileLocations where = ChooseFileLocations(line.dataFile);
+    if (!PrepareFileLocations(where) || !UseFileLocations(where)) return 1;
     return RunProgram(line.start);
 }

@@ -6,6 +6,12 @@
 
 #include <cstdlib>
 
+namespace {
+
+std::string lockPathOverride_;
+
+}  // namespace
+
 bool InstanceLock::Acquire(const std::string& path) {
     Release();
     // O_NOFOLLOW: a planted symlink in /tmp must not redirect the file we open.
@@ -29,4 +35,12 @@ std::string DefaultInstanceLockPath() {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     if (runtimeDir && *runtimeDir) return std::string(runtimeDir) + "/osterwyn.lock";
     return "/tmp/osterwyn-" + std::to_string(getuid()) + ".lock";
+}
+
+void SetInstanceLockPath(const std::string& path) {
+    lockPathOverride_ = path;
+}
+
+std::string InstanceLockPath() {
+    return lockPathOverride_.empty() ? DefaultInstanceLockPath() : lockPathOverride_;
 }

@@ -21,3 +21,7 @@ private:
 
 // $XDG_RUNTIME_DIR/osterwyn.lock, or /tmp/osterwyn-<uid>.lock without it.
 std::string DefaultInstanceLockPath();
+// The lock the game takes: the one set (an installed game keeps it beside its
+// Save.dat), else the default. An empty path goes back to the default.
+void SetInstanceLockPath(const std::string& path);
+std::string InstanceLockPath();

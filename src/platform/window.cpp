@@ -144,7 +144,7 @@ SDL_FRect PictureRect(int outerWidth, int outerHeight) {
 
 int PlatformInit() {
     if (platform_.initialised) return 0;
-    if (window_.singleInstance && !platform_.headless && !instanceLock_.Acquire(DefaultInstanceLockPath())) {
+    if (window_.singleInstance && !platform_.headless && !instanceLock_.Acquire(InstanceLockPath())) {
         std::fprintf(stderr, "osterwyn is already running\n");
         return -1;
     }

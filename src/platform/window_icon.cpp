@@ -2,22 +2,22 @@
 
 #include <cmath>
 
+#include "platform/emblem.h"
+
 namespace {
 
-constexpr int kSize = 32;
-constexpr Uint32 kGunmetal = 0xFF2B3138;
-constexpr Uint32 kSlate = 0xFF46505C;
-constexpr Uint32 kTeal = 0xFF2EC4B6;
+constexpr int kSize = static_cast<int>(emblem::kSize);
 
-// A teal sight on a gunmetal disc: reads as the game at task-bar size.
+// The emblem at task-bar size, one sample per pixel centre.
 Uint32 IconPixel(int x, int y) {
-    const float dx = x + 0.5f - kSize / 2.0f, dy = y + 0.5f - kSize / 2.0f;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    if (distance > 15.5f) return 0;
-    const bool ring = distance > 9.0f && distance < 11.5f;
-    const bool crossHair = (std::fabs(dx) < 1.0f || std::fabs(dy) < 1.0f) && distance > 4.0f && distance < 14.0f;
-    if (ring || crossHair) return kTeal;
-    return distance > 14.0f ? kSlate : kGunmetal;
+    const double dx = x + 0.5 - kSize / 2.0, dy = y + 0.5 - kSize / 2.0;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance > emblem::kDiscRadius) return 0;
+    const bool ring = distance > emblem::kRingInner && distance < emblem::kRingOuter;
+    const bool onAxis = std::fabs(dx) < emblem::kCrossHalfWidth || std::fabs(dy) < emblem::kCrossHalfWidth;
+    const bool crossHair = onAxis && distance > emblem::kCrossInner && distance < emblem::kCrossOuter;
+    if (ring || crossHair) return emblem::kTeal;
+    return distance > emblem::kRimRadius ? emblem::kSlate : emblem::kGunmetal;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png]
+// osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]
 // Draws every image, synthesises every sound, writes them as a loose data/
-// tree under DIR and packs them into the archive FILE.
+// tree under DIR and packs them into the archive FILE. --icons (also alone)
+// writes the desktop icons into an icon-theme folder.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app_icon.h"
 #include "asset_sink.h"
 #include "contact_sheet.h"
 #include "platform/archive.h"
@@ -13,7 +15,7 @@
 namespace {
 
 struct Options {
-    std::string out, tree, contactSheet;
+    std::string out, tree, contactSheet, icons;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -23,9 +25,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         if (arg == "--out") options.out = argv[++i];
         else if (arg == "--tree") options.tree = argv[++i];
         else if (arg == "--contact-sheet") options.contactSheet = argv[++i];
+        else if (arg == "--icons") options.icons = argv[++i];
         else return false;
     }
-    return !options.out.empty() && !options.tree.empty();
+    const bool packing = !options.out.empty() || !options.tree.empty() || !options.contactSheet.empty();
+    return packing ? !options.out.empty() && !options.tree.empty() : !options.icons.empty();
 }
 
 // The game names files "data\Image\..."; DIR is the loose data/ tree itself, so
@@ -58,9 +62,12 @@ bool WriteTree(const std::string& root, const std::vector<GeneratedFile>& files)
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png]\n");
+        std::fprintf(stderr, "usage: osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]\n"
+                             "       osterwyn-assetgen --icons DIR\n");
         return 2;
     }
+    if (!options.icons.empty() && !WriteAppIcons(options.icons)) return 1;
+    if (options.out.empty()) return 0;
     AssetSink sink;
     GenerateImages(sink);
     GenerateSounds(sink);

@@ -1,0 +1,141 @@
+# Driving the real game in a virtual X display, shared by the real-window
+# tests. Sourced, not run. The sourcing script sets smoke_name first; start_x
+# makes $work (a scratch folder removed on exit) and $DISPLAY; start_game runs
+# the game in the background as $game_pid with its output in $work/game.log.
+
+fail() { echo "$smoke_name: FAILED: $*" >&2; exit 1; }
+
+# Exits 0 (skipped) when the display tools are missing.
+require_x_tools() {
+    if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+        echo "$smoke_name: skipped (Xvfb or xdotool is not installed)"
+        exit 0
+    fi
+}
+
+work=""
+xvfb_pid=""
+game_pid=""
+stop_session() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$work" ] && rm -rf "$work"
+}
+trap stop_session EXIT
+
+start_x() {
+    work="$(mktemp -d)"
+    # Xvfb picks a free display number itself and tells it when it is ready,
+    # so tests started side by side never race for one.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -1 "$work/display")"
+    xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    cc -o "$work/send_close" "$(dirname "${BASH_SOURCE[0]}")/send_close.c" -lX11 || fail "cannot build send_close"
+}
+
+# start_game FOLDER COMMAND...: the game started in FOLDER.
+start_game() {
+    local folder="$1"
+    shift
+    (cd "$folder" && exec "$@" >"$work/game.log" 2>&1) &
+    game_pid=$!
+}
+
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(tail -3 "$work/game.log")"; }
+
+# wait_for_window NAME SECONDS: prints the id of a visible window of that size class.
+wait_for_window() {
+    local want="$1" seconds="$2" id
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --name "Osterwyn" 2>/dev/null); do
+            local width
+            width="$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+            if [ "$want" = launcher ] && [ "${width:-0}" -lt 400 ]; then echo "$id"; return 0; fi
+            if [ "$want" = game ] && [ "${width:-0}" -ge 1280 ]; then echo "$id"; return 0; fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Held for a moment: the launcher reads Return as a level, once per frame.
+hold_key() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool keydown "$2"
+    sleep 0.3
+    xdotool keyup "$2"
+}
+
+# Ticks "windowed" in the launcher, confirms it with Return and sets $gamewin
+# to the 1280x720 window that follows.
+confirm_launcher_windowed() {
+    local launcher
+    launcher="$(wait_for_window launcher 30)" || fail "the launcher window did not appear: $(grep -v ALSA "$work/game.log" | tail -3)"
+    xdotool mousemove --window "$launcher" 71 57 click 1  # the "windowed" box
+    sleep 0.3
+    hold_key "$launcher" Return
+    gamewin="$(wait_for_window game 30)" || fail "the 1280x720 game window did not appear"
+}
+
+# Loading and the three logos; Space hurries the second and third.
+hurry_to_title() {
+    for _ in $(seq 40); do
+        alive
+        hold_key "$gamewin" space
+        sleep 0.4
+    done
+}
+
+# The game puts the pointer back where it believes it is at the end of every
+# frame, so a move is repeated until a frame has taken it; and it samples the
+# buttons once a frame, so a button is held for a few frames like a hand does.
+point_at() {
+    for _ in 1 2 3; do xdotool mousemove --window "$gamewin" "$1" "$2"; sleep 0.1; done
+}
+press_button() {
+    xdotool mousedown "$1"
+    sleep 0.12
+    xdotool mouseup "$1"
+    sleep 0.12
+}
+
+# ended_within SECONDS: whether the game has gone by then.
+ended_within() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The close button asks first; Y answers the quit box. The logos ignore the
+# close button, so keep asking until the game has gone; it must end with 0.
+# A request that finds the window already closed means the game is ending.
+quit_through_quit_box() {
+    for _ in $(seq 60); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        if ! "$work/send_close" "$gamewin" 2>/dev/null; then
+            ended_within 10 || fail "cannot send the close request"
+            break
+        fi
+        sleep 0.3
+        hold_key "$gamewin" y
+        sleep 0.5
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end through the quit box"
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status: $(tail -3 "$work/game.log")"
+}
+
+# expect_save_dat FILE: the options and records file, whole.
+expect_save_dat() {
+    [ -f "$1" ] || fail "no Save.dat was written at $1"
+    local size
+    size="$(stat -c %s "$1")"
+    [ "$size" -eq 158 ] || fail "$1 has $size bytes, not 158"
+}
