@@ -110,12 +110,12 @@ void Briefing(AssetSink& sink, int mission) {
     AddImage(sink, NumberedPath("data\\Image\\bg\\story\\briefing_", 2 * mission), canvas);
 }
 
-void Report(AssetSink& sink, int page, const std::string& title, const std::string& right, const PageText& text,
-            const char* promptEnglish, const char* promptJapanese) {
+void Report(AssetSink& sink, int page, const std::string& title, const char* japanese, const std::string& right,
+            const PageText& text, const char* promptEnglish, const char* promptJapanese) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     Veil(cr, 0.55);
-    PageHeader(canvas, title, "作戦報告", right);
+    PageHeader(canvas, title, japanese, right);
     Panel(cr, 200, 200, 880, 340, 16, palette::kAmber, 0.85);
     DrawText(cr, "AFTER-ACTION REPORT  戦闘後報告", 230, 240, {13, palette::kAmber, true, 3});
     DrawPageText(cr, text, 230, 300);
@@ -126,11 +126,12 @@ void Report(AssetSink& sink, int page, const std::string& title, const std::stri
 void MakeBriefingPages(AssetSink& sink) {
     for (int mission = 0; mission < kMissionCount; ++mission) {
         Briefing(sink, mission);
-        Report(sink, 2 * mission + 1, "MISSION " + TwoDigits(mission + 1) + "  DEBRIEFING",
+        Report(sink, 2 * mission + 1, "MISSION " + TwoDigits(mission + 1) + "  DEBRIEFING", "作戦報告",
                ChapterLabel(mission / kMissionsPerChapter), kMissions[mission].debriefing, "MISSION SELECT", "作戦選択へ");
     }
     static_assert(kPageCount == 37, "the game loads 37 pages");
-    Report(sink, kPageCount - 1, "ALL OPERATIONS COMPLETE", "KRVD  OSTERWYN", kEpilogue, "CONTINUE", "次へ");
+    Report(sink, kPageCount - 1, "ALL OPERATIONS COMPLETE", "全作戦完了", "KRVD  OSTERWYN", kEpilogue, "CONTINUE",
+           "次へ");
 }
 
 }  // namespace

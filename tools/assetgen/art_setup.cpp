@@ -42,7 +42,6 @@ void MapBackground(cairo_t* cr) {
             cairo_stroke(cr);
         }
     }
-    SetColour(cr, palette::kTextMuted, 0.25);
     for (int tick = 0; tick < 20; ++tick)
         DrawText(cr, TwoDigits(tick), 4 + tick * 64, 12, {8, palette::kTextMuted.WithAlpha(0.3), true});
 }
