@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/archive.h"
 
@@ -16,7 +18,7 @@ struct ImageSize {
 };
 
 struct ExpectedImage {
-    const char* path;
+    std::string path;
     ImageSize size;
 };
 
@@ -44,6 +46,9 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\sys\\Black.png", {1280, 720}},
     {"data\\Image\\sys\\BlackScreen.png", {1280, 720}},
     {"data\\Image\\sys\\BlackScreen_noise.png", {1330, 1440}},
+    {"data\\Image\\sys\\Blur_b.png", {1280, 720}},
+    {"data\\Image\\sys\\Blur_g.png", {1280, 720}},
+    {"data\\Image\\sys\\Blur_o.png", {1280, 720}},
     {"data\\Image\\sys\\Blur_r.png", {1280, 720}},
     {"data\\Image\\sys\\Bullet.png", {2, 1}},
     {"data\\Image\\sys\\Button_Title.png", {1 * 325, 4 * 50}},
@@ -121,6 +126,7 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\sys\\button_Common.png", {1 * 130, 4 * 56}},
     {"data\\Image\\sys\\button_Common_Effect.png", {1 * 140, 4 * 66}},
     {"data\\Image\\sys\\button_Common_Hitbox.png", {130, 56}},
+    {"data\\Image\\sys\\chaselect\\ChaCutin_07b.png", {400, 560}},
     {"data\\Image\\sys\\chaselect\\ChaCutin_08.png", {400, 560}},
     {"data\\Image\\sys\\config_table.png", {1280, 720}},
     {"data\\Image\\sys\\cutin\\cutin_table.png", {1 * 1200, 4 * 300}},
@@ -159,6 +165,37 @@ const ExpectedImage kImages[] = {
     {"data\\LoadScreen\\LS_Number_32x56.png", {10 * 32, 56}},
     {"data\\LoadScreen\\LS_connecter.png", {1 * 420, 2 * 50}},};
 
+// Numbered series: one file per stage, loadout or enemy kind.
+struct NumberedImages {
+    const char* format;  // printf format of the path, taking the number
+    int first, last, skipped;
+    ImageSize size;
+};
+
+const NumberedImages kSeries[] = {
+    {"data\\Image\\bg\\m_b_%02d.png", 0, 5, -1, {1280, 720}},
+    {"data\\Image\\ch\\enemy\\stage\\e_%02d.png", 0, 24, -1, {0, 0}},
+    {"data\\Image\\ch\\player\\a_%02d.png", 0, 11, 8, {56, 56}},
+    {"data\\Image\\sys\\chaselect\\ChaCutin_%02d.png", 0, 11, 8, {400, 560}},
+};
+
+// Enemy sprites are as large as their weapons and limbs need, but always
+// square and large enough to hold the 30 px hit circle.
+bool EnemyCanvasFits(ImageSize size) { return size.width == size.height && size.width >= 30 && size.width <= 80; }
+
+std::vector<ExpectedImage> AllExpectedImages() {
+    std::vector<ExpectedImage> all(std::begin(kImages), std::end(kImages));
+    for (const NumberedImages& series : kSeries) {
+        for (int n = series.first; n <= series.last; ++n) {
+            if (n == series.skipped) continue;
+            char path[96];
+            std::snprintf(path, sizeof path, series.format, n);
+            all.push_back({path, series.size});
+        }
+    }
+    return all;
+}
+
 // Width and height from the PNG signature and IHDR chunk.
 std::optional<ImageSize> PngSize(const std::vector<uint8_t>& bytes) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -180,11 +217,15 @@ protected:
 };
 
 TEST_F(AssetsTest, EveryImageIsPresentWithItsSize) {
-    for (const ExpectedImage& image : kImages) {
+    for (const ExpectedImage& image : AllExpectedImages()) {
         const auto bytes = reader_.Read(image.path);
         ASSERT_TRUE(bytes) << image.path;
         const auto size = PngSize(*bytes);
         ASSERT_TRUE(size) << image.path << " is not a PNG";
+        if (image.size.width == 0) {
+            EXPECT_TRUE(EnemyCanvasFits(*size)) << image.path << " is " << size->width << " x " << size->height;
+            continue;
+        }
         EXPECT_EQ(size->width, image.size.width) << image.path;
         EXPECT_EQ(size->height, image.size.height) << image.path;
     }
@@ -196,9 +237,10 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
 }
 
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
+    const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
-        const bool listed = std::any_of(std::begin(kImages), std::end(kImages),
+        const bool listed = std::any_of(expected.begin(), expected.end(),
                                         [&](const ExpectedImage& image) { return NormaliseArchivePath(image.path) == path; });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
     }

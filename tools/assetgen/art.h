@@ -12,3 +12,7 @@ void GenerateScreenImages(AssetSink& sink);   // art_screens.cpp: arena, overlay
 void GenerateSpriteImages(AssetSink& sink);   // art_sprites.cpp: player, enemies, attacks, shots
 void GenerateEffectImages(AssetSink& sink);   // art_effects.cpp: explosions, flashes, stains, markers
 void GenerateIconImages(AssetSink& sink);     // art_icons.cpp: weapons, ammunition, supplies
+void GenerateEnemyImages(AssetSink& sink);      // art_enemies.cpp: the stage battles' enemy kinds
+void GenerateFloorImages(AssetSink& sink);      // art_floors.cpp: the six stage arena floors
+void GenerateOperatorImages(AssetSink& sink);   // art_operators.cpp: player bodies and cut-in portraits
+void GenerateSkillTintImages(AssetSink& sink);  // art_skill_tints.cpp: tints of skill types 1..3

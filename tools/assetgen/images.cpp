@@ -11,6 +11,7 @@ void GenerateImages(AssetSink& sink) {
     static constexpr Family kFamilies[] = {
         GenerateLoadingImages, GenerateMenuImages,  GenerateOverlayImages, GenerateHudImages,  GenerateDigitImages,
         GenerateScreenImages,  GenerateSpriteImages, GenerateEffectImages, GenerateIconImages,
+        GenerateFloorImages,   GenerateOperatorImages, GenerateEnemyImages,  GenerateSkillTintImages,
     };
     constexpr size_t kCount = std::size(kFamilies);
     AssetSink parts[kCount];
