@@ -270,6 +270,7 @@ const Creature kBlood{{0.55, 0.12, 0.14}, {0.85, 0.3, 0.28}};
 const Creature kEmber{{0.62, 0.24, 0.1}, {1.0, 0.55, 0.2}};
 const Creature kBruise{{0.45, 0.1, 0.25}, {0.9, 0.3, 0.55}};
 const Creature kBile{{0.42, 0.2, 0.1}, {0.62, 0.85, 0.25}};
+const Creature kBrood{{0.8, 0.22, 0.4}, {1.0, 0.55, 0.7}};  // minions swarm over dark ground: brighter
 
 // Row by row; the comment names the behaviour family and what tells the kind apart.
 const Kind kKinds[25] = {
@@ -360,7 +361,7 @@ const Kind kKinds[25] = {
          Gun(cr, -12, -18, 20, 3.5);
          SoldierBody(cr, {34, {0.32, 0.1, 0.12}, kAmberTrim, Helmet::Crested});
      }},
-    Crawlers(kBruise, 7, 3, 6, 36),                        // 24 minion of the BroodMother
+    Crawlers(kBrood, 7, 3, 6, 36),                         // 24 minion of the BroodMother
 };
 
 void DrawKind(AssetSink& sink, int row) {
