@@ -19,15 +19,6 @@ const Rgba kOutline{0.04, 0.02, 0.03};
 const Rgba kSteelDark{0.17, 0.18, 0.2};
 const Rgba kSteelLight{0.42, 0.45, 0.48};
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Fill(cairo_t* cr, const Rgba& fill, double line = 1.2) {
     SetColour(cr, fill);
     cairo_fill_preserve(cr);

@@ -92,15 +92,6 @@ void DrawArm(cairo_t* cr, Arm arm, double u, const Rgba& accent) {
     }
 }
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // --- the body in the arena: 56 x 56, like loadout 8's ---
 
 void DrawBody(cairo_t* cr, const Operator& op) {
