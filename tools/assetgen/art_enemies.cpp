@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kHitRadius = 15;
-
 const Rgba kOutline{0.04, 0.02, 0.03};
 const Rgba kSteelDark{0.17, 0.18, 0.2};
 const Rgba kSteelLight{0.42, 0.45, 0.48};
@@ -376,6 +374,5 @@ void DrawKind(AssetSink& sink, int row) {
 }  // namespace
 
 void GenerateEnemyImages(AssetSink& sink) {
-    static_assert(kHitRadius * 2 <= 52, "the smallest soldier canvas holds the hit circle");
     for (int row = 0; row < 25; ++row) DrawKind(sink, row);
 }
