@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ struct ImageSize {
 };
 
 struct ExpectedImage {
-    const char* path;
+    std::string path;
     ImageSize size;
 };
 
@@ -46,6 +47,9 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\sys\\Black.png", {1280, 720}},
     {"data\\Image\\sys\\BlackScreen.png", {1280, 720}},
     {"data\\Image\\sys\\BlackScreen_noise.png", {1330, 1440}},
+    {"data\\Image\\sys\\Blur_b.png", {1280, 720}},
+    {"data\\Image\\sys\\Blur_g.png", {1280, 720}},
+    {"data\\Image\\sys\\Blur_o.png", {1280, 720}},
     {"data\\Image\\sys\\Blur_r.png", {1280, 720}},
     {"data\\Image\\sys\\Bullet.png", {2, 1}},
     {"data\\Image\\sys\\Button_Title.png", {1 * 325, 4 * 50}},
@@ -123,6 +127,7 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\sys\\button_Common.png", {1 * 130, 4 * 56}},
     {"data\\Image\\sys\\button_Common_Effect.png", {1 * 140, 4 * 66}},
     {"data\\Image\\sys\\button_Common_Hitbox.png", {130, 56}},
+    {"data\\Image\\sys\\chaselect\\ChaCutin_07b.png", {400, 560}},
     {"data\\Image\\sys\\chaselect\\ChaCutin_08.png", {400, 560}},
     {"data\\Image\\sys\\config_table.png", {1280, 720}},
     {"data\\Image\\sys\\cutin\\cutin_table.png", {1 * 1200, 4 * 300}},
@@ -179,14 +184,14 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\sys\\setup\\level_marker.png", {260, 84}},
 };
 
-// Numbered series: start + "00.png", start + "01.png", ...
+// Numbered series of the story screens: start + "00.png", start + "01.png", ...
 struct ExpectedSeries {
     const char* start;
     int count;
     ImageSize size;
 };
 
-const ExpectedSeries kSeries[] = {
+const ExpectedSeries kStorySeries[] = {
     {"data\\Image\\bg\\menu_", 3, {1280, 720}},
     {"data\\Image\\bg\\story\\briefing_", 37, {1280, 720}},
     {"data\\Image\\bg\\story\\chapter_", 6, {1280, 720}},
@@ -200,16 +205,36 @@ const ExpectedSeries kSeries[] = {
     {"data\\Image\\sys\\setup\\name_plate_", 12, {560, 110}},
 };
 
-struct ExpectedFile {
-    std::string path;
+// Numbered series of the battles: one file per stage, loadout or enemy kind.
+struct NumberedImages {
+    const char* format;  // printf format of the path, taking the number
+    int first, last, skipped;
     ImageSize size;
 };
 
-std::vector<ExpectedFile> AllExpectedImages() {
-    std::vector<ExpectedFile> all;
-    for (const ExpectedImage& image : kImages) all.push_back({image.path, image.size});
-    for (const ExpectedSeries& series : kSeries)
+const NumberedImages kBattleSeries[] = {
+    {"data\\Image\\bg\\m_b_%02d.png", 0, 5, -1, {1280, 720}},
+    {"data\\Image\\ch\\enemy\\stage\\e_%02d.png", 0, 24, -1, {0, 0}},
+    {"data\\Image\\ch\\player\\a_%02d.png", 0, 11, 8, {56, 56}},
+    {"data\\Image\\sys\\chaselect\\ChaCutin_%02d.png", 0, 11, 8, {400, 560}},
+};
+
+// Enemy sprites are as large as their weapons and limbs need, but always
+// square and large enough to hold the 30 px hit circle.
+bool EnemyCanvasFits(ImageSize size) { return size.width == size.height && size.width >= 30 && size.width <= 80; }
+
+std::vector<ExpectedImage> AllExpectedImages() {
+    std::vector<ExpectedImage> all(std::begin(kImages), std::end(kImages));
+    for (const ExpectedSeries& series : kStorySeries)
         for (int i = 0; i < series.count; ++i) all.push_back({NumberedImagePath(series.start, i), series.size});
+    for (const NumberedImages& series : kBattleSeries) {
+        for (int n = series.first; n <= series.last; ++n) {
+            if (n == series.skipped) continue;
+            char path[96];
+            std::snprintf(path, sizeof path, series.format, n);
+            all.push_back({path, series.size});
+        }
+    }
     return all;
 }
 
@@ -234,11 +259,15 @@ protected:
 };
 
 TEST_F(AssetsTest, EveryImageIsPresentWithItsSize) {
-    for (const ExpectedFile& image : AllExpectedImages()) {
+    for (const ExpectedImage& image : AllExpectedImages()) {
         const auto bytes = reader_.Read(image.path);
         ASSERT_TRUE(bytes) << image.path;
         const auto size = PngSize(*bytes);
         ASSERT_TRUE(size) << image.path << " is not a PNG";
+        if (image.size.width == 0) {
+            EXPECT_TRUE(EnemyCanvasFits(*size)) << image.path << " is " << size->width << " x " << size->height;
+            continue;
+        }
         EXPECT_EQ(size->width, image.size.width) << image.path;
         EXPECT_EQ(size->height, image.size.height) << image.path;
     }
@@ -250,11 +279,11 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
 }
 
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
-    const std::vector<ExpectedFile> expected = AllExpectedImages();
+    const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
         const bool listed = std::any_of(expected.begin(), expected.end(),
-                                        [&](const ExpectedFile& image) { return NormaliseArchivePath(image.path) == path; });
+                                        [&](const ExpectedImage& image) { return NormaliseArchivePath(image.path) == path; });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
     }
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-enum class Kind { Music, Effect, Silence };
+// Stage music plays through a whole battle, the death track only over the death screen.
+enum class Kind { Music, StageMusic, DeathMusic, Effect, Silence };
 
 struct SoundFile {
     const char* path;
@@ -31,7 +32,14 @@ const SoundFile kSoundFiles[] = {
     {"data\\sound\\bgm\\bgm01.ogg", Kind::Music},
     {"data\\sound\\bgm\\bgm02.ogg", Kind::Music},
     {"data\\sound\\bgm\\bgm03.ogg", Kind::Music},
-    {"data\\sound\\se\\null.ogg", Kind::Silence},
+    {"data\\sound\\bgm\\bgm04.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm05.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm06.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm07.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm08.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm09.ogg", Kind::StageMusic},
+    {"data\\sound\\bgm\\bgm10.ogg", Kind::DeathMusic},
+    {"data\\sound\\se\\ene\\bow0.ogg", Kind::Effect},
     {"data\\sound\\se\\mem\\hit.ogg", Kind::Effect},
     {"data\\sound\\se\\mem\\go.ogg", Kind::Effect},
     {"data\\sound\\se\\mem\\back.ogg", Kind::Effect},
@@ -182,6 +190,15 @@ TEST_F(SoundsTest, EverySoundDecodesWithALengthAndLevelFitForItsUse) {
                 EXPECT_GE(pcm->Seconds(), 45.0);
                 EXPECT_GT(peak, 0.5f);
                 break;
+            case Kind::StageMusic:
+                EXPECT_GE(pcm->Seconds(), 60.0);
+                EXPECT_GT(peak, 0.5f);
+                break;
+            case Kind::DeathMusic:
+                EXPECT_GE(pcm->Seconds(), 15.0);
+                EXPECT_LT(pcm->Seconds(), 45.0);
+                EXPECT_GT(peak, 0.5f);
+                break;
             case Kind::Effect:
                 EXPECT_LT(pcm->Seconds(), 3.0);
                 // Quiet cues sit lower, but nothing should be close to inaudible.
@@ -199,7 +216,7 @@ TEST_F(SoundsTest, EverySoundDecodesWithALengthAndLevelFitForItsUse) {
 // like any other step near it, not a jump.
 TEST_F(SoundsTest, MusicLoopsWithoutAClickAtTheSeam) {
     for (const SoundFile& file : kSoundFiles) {
-        if (file.kind != Kind::Music) continue;
+        if (file.kind != Kind::Music && file.kind != Kind::StageMusic && file.kind != Kind::DeathMusic) continue;
         SCOPED_TRACE(file.path);
         const std::optional<Pcm> pcm = Load(file.path);
         ASSERT_TRUE(pcm.has_value());

@@ -44,7 +44,7 @@ void RunCycle(int slot, const StraferMember& member) {
     }
 }
 
-// The first shot of each pair is silent (sound 0).
+// The first shot of each pair plays sound 0 (the flank launcher), the second the crossbow.
 void Volley(int slot, const StraferMember& member) {
     const int t = enemies[slot].actionTimer;
     const double angle = enemies[slot].angle;

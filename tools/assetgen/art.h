@@ -15,3 +15,7 @@ void GenerateIconImages(AssetSink& sink);     // art_icons.cpp: weapons, ammunit
 void GenerateSetupImages(AssetSink& sink);     // art_setup.cpp: free-battle setup steps and the level step
 void GenerateMissionImages(AssetSink& sink);   // art_missions.cpp: mission select, banners, record board, unlocks
 void GenerateBriefingImages(AssetSink& sink);  // art_briefing.cpp: chapter pictures, briefing and debriefing pages
+void GenerateEnemyImages(AssetSink& sink);      // art_enemies.cpp: the stage battles' enemy kinds
+void GenerateFloorImages(AssetSink& sink);      // art_floors.cpp: the six stage arena floors
+void GenerateOperatorImages(AssetSink& sink);   // art_operators.cpp: player bodies and cut-in portraits
+void GenerateSkillTintImages(AssetSink& sink);  // art_skill_tints.cpp: tints of skill types 1..3

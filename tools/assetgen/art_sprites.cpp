@@ -14,15 +14,6 @@ struct Trooper {
     Rgba armour, trim, visor;
 };
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void FillStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double width = 1.2) {
     SetColour(cr, fill);
     cairo_fill_preserve(cr);
@@ -34,10 +25,10 @@ void FillStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double width = 
 // Shoulders, pack and helmet of a figure seen from above.
 void Body(cairo_t* cr, double c, const Trooper& t) {
     const double s = t.size;
-    Ellipse(cr, c, c + s * 0.06, s * 0.36, s * 0.2);
+    EllipsePath(cr, c, c + s * 0.06, s * 0.36, s * 0.2);
     FillStroke(cr, t.armour, palette::kVoid);
-    Ellipse(cr, c - s * 0.27, c + s * 0.04, s * 0.1, s * 0.12);
-    Ellipse(cr, c + s * 0.27, c + s * 0.04, s * 0.1, s * 0.12);
+    EllipsePath(cr, c - s * 0.27, c + s * 0.04, s * 0.1, s * 0.12);
+    EllipsePath(cr, c + s * 0.27, c + s * 0.04, s * 0.1, s * 0.12);
     FillStroke(cr, t.trim, palette::kVoid);
     cairo_rectangle(cr, c - s * 0.14, c + s * 0.14, s * 0.28, s * 0.12);
     FillStroke(cr, palette::kGunmetal, palette::kVoid);
@@ -84,7 +75,7 @@ void MakePlayer(AssetSink& sink) {
         Rifle(cr, 34, 2, 30, 4);
         Body(cr, 28, t);
         // Forearms along the rifle.
-        Ellipse(cr, 33, 18, 3.5, 6);
+        EllipsePath(cr, 33, 18, 3.5, 6);
         FillStroke(cr, {0.24, 0.29, 0.33}, palette::kVoid, 1);
     });
     AddImage(sink, "data\\Image\\ch\\player\\a_08.png", canvas);
@@ -376,7 +367,7 @@ void MakeShots(AssetSink& sink) {
     });
     Shot(sink, "08_40mm", [&](Canvas& c) {
         cairo_t* cr = c.cr();
-        Ellipse(cr, 8, 8, 4.5, 6.5);
+        EllipsePath(cr, 8, 8, 4.5, 6.5);
         FillStroke(cr, {0.42, 0.45, 0.3}, palette::kVoid, 0.8);
         cairo_rectangle(cr, 3.5, 9, 9, 1.5);
         SetColour(cr, palette::kAmber);

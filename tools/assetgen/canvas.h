@@ -72,6 +72,8 @@ void ComposeGrid(Canvas& sheet, int columns, int rows, int frameWidth, int frame
 void SetColour(cairo_t* cr, const Rgba& colour, double alphaScale = 1.0);
 void ChamferPath(cairo_t* cr, double x, double y, double w, double h, double cut);
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+// An ellipse as a new sub-path, centred on (cx, cy).
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
 void RadialGlowFill(cairo_t* cr, double cx, double cy, double radius, const Rgba& inner, const Rgba& outer);
 

@@ -12,6 +12,7 @@ void GenerateImages(AssetSink& sink) {
         GenerateLoadingImages, GenerateMenuImages,  GenerateOverlayImages, GenerateHudImages,  GenerateDigitImages,
         GenerateScreenImages,  GenerateSpriteImages, GenerateEffectImages, GenerateIconImages,
         GenerateBriefingImages, GenerateSetupImages, GenerateMissionImages,
+        GenerateFloorImages,   GenerateOperatorImages, GenerateEnemyImages,  GenerateSkillTintImages,
     };
     constexpr size_t kCount = std::size(kFamilies);
     AssetSink parts[kCount];

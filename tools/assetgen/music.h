@@ -37,3 +37,5 @@ Stereo RenderScore(const Score& score);
 
 // The three title/menu/tutorial tracks.
 void AddMusic(std::vector<SoundJob>& jobs);
+// The six stage tracks and the death screen's track (music_stages.cpp).
+void AddStageMusic(std::vector<SoundJob>& jobs);

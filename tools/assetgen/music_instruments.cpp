@@ -103,6 +103,8 @@ void SynthVoice(Stereo& bus, const NoteEvent& note, size_t startFrame, float ste
     const size_t frames = SecondsToFrames(gate + shape.release * kReleaseTail);
     const float baseHz = MidiToHz(static_cast<float>(note.pitch));
     const float gain = note.velocity / static_cast<float>(layers.size());
+    // The level the release falls from, worked out once instead of every sample.
+    const float releaseFrom = Adsr(gate, gate, shape.attack, shape.decay, shape.sustain, shape.release);
     for (const Layer& layer : layers) {
         // Start phases differ per layer so the stack does not sum to a spike.
         Oscillator a(0.37f * (layer.detune + 1.0f)), b(0.11f), vibrato;
@@ -122,7 +124,9 @@ void SynthVoice(Stereo& bus, const NoteEvent& note, size_t startFrame, float ste
                 bent *= std::exp2(vibrato.Sine(5.5f) * depth / 12.0f);
             }
             const float v = wave(a, b, bent);
-            mono[i] = filter.Low(v) * Adsr(t, gate, shape.attack, shape.decay, shape.sustain, shape.release);
+            const float level = t < gate ? Adsr(t, gate, shape.attack, shape.decay, shape.sustain, shape.release)
+                                         : releaseFrom * std::exp(-(t - gate) / shape.release);
+            mono[i] = filter.Low(v) * level;
         }
         AddMono(bus, mono, startFrame, gain, layer.pan);
     }

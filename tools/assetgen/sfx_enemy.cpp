@@ -86,6 +86,21 @@ Stereo RenderBite() {
 Stereo RenderBowString() { return RenderBow(150.0f, 0.5f, 3401); }
 Stereo RenderCrossbow() { return RenderBow(230.0f, 1.0f, 3601); }
 
+// A walker's flank launcher: a pneumatic thump, the latch and the bolt's hiss,
+// so the first shot of a strafing pair is told apart from the second.
+Stereo RenderFlankLauncher() {
+    Stereo out(SecondsToFrames(0.3f));
+    ToneLayer thump;
+    thump.pitch = {180.0f, 70.0f, 0.03f};
+    thump.env = {0.001f, 0.0f, 0.05f};
+    thump.gain = 0.9f;
+    AddTone(out, thump);
+    AddClick(out, 0.0f, 2600.0f, 0.7f, 3701);
+    AddWhoosh(out, 0.01f, 1500.0f, 4500.0f, 0.12f, 0.45f, 3702);
+    FadeOut(out, 0.03f);
+    return out;
+}
+
 // Gas: a valve popping and a long hiss.
 Stereo RenderGas() {
     Stereo out(SecondsToFrames(1.3f));
@@ -315,6 +330,7 @@ void AddEnemySounds(std::vector<SoundJob>& jobs) {
         jobs.push_back({std::string("data\\sound\\se\\ene\\") + name + ".ogg", render, peakDb, kEffectQuality});
     };
     add("bite", RenderBite);
+    add("bow0", RenderFlankLauncher, kFrequentPeakDb);
     add("bow", RenderBowString, kFrequentPeakDb);
     add("gass", RenderGas);
     add("bow2", RenderCrossbow, kFrequentPeakDb);

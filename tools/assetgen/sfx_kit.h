@@ -67,6 +67,7 @@ struct SoundJob {
     std::function<Stereo()> render;
     float peakDb;   // normalised to this peak before encoding; silence stays silent
     float quality;  // Vorbis VBR quality
+    float headroomDb = 0.3f;  // decoded peaks may overshoot peakDb by this much before a re-encode
 };
 
 constexpr float kEffectPeakDb = -1.0f;

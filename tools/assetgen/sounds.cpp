@@ -12,16 +12,13 @@
 
 namespace {
 
-// Headroom kept above the normalised level for the encoder's overshoot.
-constexpr float kCodecHeadroomDb = 0.3f;
-
 Stereo Silence() { return Stereo(SecondsToFrames(0.1f)); }
 
 std::vector<SoundJob> AllSoundJobs() {
     std::vector<SoundJob> jobs;
-    AddMusic(jobs);  // longest first, so the cores finish together
+    AddStageMusic(jobs);  // longest first, so the cores finish together
+    AddMusic(jobs);
     jobs.push_back({"data\\sound\\bgm\\null.ogg", Silence, kEffectPeakDb, kEffectQuality});
-    jobs.push_back({"data\\sound\\se\\null.ogg", Silence, kEffectPeakDb, kEffectQuality});
     AddInterfaceSounds(jobs);
     AddPlayerSounds(jobs);
     AddEnemySounds(jobs);
@@ -33,7 +30,7 @@ std::vector<uint8_t> RenderAndEncode(const SoundJob& job) {
     Stereo pcm = job.render();
     if (Peak(pcm) == 0.0f) return EncodeOggVorbis(pcm, job.quality);
     Normalise(pcm, job.peakDb);
-    return EncodeWithinPeak(std::move(pcm), job.quality, job.peakDb + kCodecHeadroomDb);
+    return EncodeWithinPeak(std::move(pcm), job.quality, job.peakDb + job.headroomDb);
 }
 
 }  // namespace
