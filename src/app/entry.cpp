@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/frame_stats.h"
 #include "app/main_loop.h"
 
 int main(int argc, char** argv)
@@ -19,5 +20,8 @@ int main(int argc, char** argv)
         std::printf("osterwyn %s\n", GameVersion());
         return 0;
     }
-    return RunProgram(line.start);
+    EnableFrameStats(line.stats);
+    const int result = RunProgram(line.start);
+    if (line.stats) PrintFrameStats(stdout);
+    return result;
 }

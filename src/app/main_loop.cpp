@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/assets.h"
+#include "app/frame_stats.h"
 #include "app/input.h"
 #include "app/pause_menu.h"
 #include "app/settings.h"
@@ -198,6 +199,7 @@ void DrawSensitivityReadout()
 
 void RunFrame()
 {
+    MarkFrameStart();
     frameStartMs = NowMilliseconds();
     ClearSoundLog();
     FilterCursor();
@@ -211,6 +213,7 @@ void RunFrame()
     DrawSensitivityReadout();
     SetMousePosition(input.mouseX, input.mouseY);
     FlipScreen();
+    MarkFrameEnd();
     PaceFrame();
 }
 

@@ -65,6 +65,7 @@ void SetSystemKeysOff(int on);
 void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
+double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);

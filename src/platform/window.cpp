@@ -2,6 +2,7 @@
 // letterboxed picture, window options, the close button, end signals,
 // clearing and presenting.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -21,6 +22,7 @@ struct WindowFlags {
     int closeRequested = 0;
     bool endRequested = false;  // the close button without the flag option
     int presentedFrames = 0;
+    double lastPresentMs = 0;
 };
 
 PlatformState platform_;
@@ -121,6 +123,14 @@ void PresentLetterboxed() {
     SDL_RenderCopyF(renderer, platform_.backBuffer, nullptr, &picture);
     SDL_RenderPresent(renderer);
     SDL_SetRenderTarget(renderer, platform_.backBuffer);
+}
+
+// Times the presenting alone, for the frame statistics.
+template <typename Present>
+void TimePresent(Present present) {
+    const auto start = std::chrono::steady_clock::now();
+    present();
+    flags_.lastPresentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -266,18 +276,20 @@ void FlipScreen() {
     if (!platform_.initialised) return;
     ++flags_.presentedFrames;
     if (!platform_.headless) {
-        PresentLetterboxed();
+        TimePresent(PresentLetterboxed);
         PumpLoads();
         return;
     }
     FinishDrawing();
     EndResampledFrame();
-    CapturePresentedFrame();
+    TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
 }
 
 int PresentedFrames() { return flags_.presentedFrames; }
+
+double LastPresentMilliseconds() { return flags_.lastPresentMs; }
 
 void ResetWindow() {
     window_ = WindowRecord{};
