@@ -6,10 +6,10 @@
 
 #include <cstdio>
 
-#include "platform/parallel_parts.h"
+#include "platform/renderer/parallel_parts.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
-#include "platform/soft_blit.h"
-#include "platform/soft_copy.h"
-#include "platform/soft_queue.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/soft_blit.h"
+#include "platform/renderer/soft_copy.h"
+#include "platform/renderer/soft_queue.h"
+#include "platform/renderer/turned_cache.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/single_instance.h"
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 #include "platform/sound_internal.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 #include "platform/window_icon.h"
 
 namespace {

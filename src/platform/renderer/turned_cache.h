@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/row_range.h"
-#include "platform/soft_blit.h"
+#include "platform/renderer/row_range.h"
+#include "platform/renderer/soft_blit.h"
 
 // A turned draw's source pixels, row by row, as they land on the screen.
 struct Resampled {

@@ -1,4 +1,4 @@
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 #include <algorithm>
 #include <array>
