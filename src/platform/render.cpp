@@ -1,8 +1,9 @@
 // Image and line drawing on the back buffer: placement, rotation, blending,
 // filtering and the draw log. Costs nothing per call beyond the draw itself
-// (the log is kept only when asked for). Headless, images are drawn by the
-// platform's own blits into the offscreen surface (queued, see soft_queue.h);
-// SDL draws the rest.
+// (the log is kept only when asked for). Images are drawn by the platform's
+// own blits into the 1280 x 720 back buffer (queued, see soft_queue.h); SDL's
+// software renderer draws lines and text into the same surface. The window,
+// when there is one, only presents the finished picture.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -60,8 +61,8 @@ void SdlWillDraw() {
     state_.sdlDrawn = true;
 }
 
-// Headless draws of images are queued for the offscreen surface, after
-// whatever SDL still has to draw. Draws that honour alpha visit only the
+// Draws of images are queued for the back buffer, after whatever SDL still
+// has to draw. Draws that honour alpha visit only the
 // frame's visible part: fully transparent pixels change nothing.
 void DrawInSoftware(const TextureDraw& draw) {
     if (!Platform().offscreen) return;
@@ -83,9 +84,9 @@ void DrawInSoftware(const TextureDraw& draw) {
 
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
                SDL_FPoint centre, int transparent, int mirror) {
-    const bool ignoreAlpha = transparent == 0 || image.opaque == image.texture;
-    DrawTexture({ignoreAlpha ? image.opaque : image.texture, ignoreAlpha, source, destination, angle, centre,
-                 mirror != 0, image.pixels, image.stride, image.visible});
+    const bool ignoreAlpha = transparent == 0 || !image.hasAlpha;
+    DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, image.pixels, image.stride,
+                 image.visible});
 }
 
 // Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the
@@ -159,10 +160,8 @@ void DrawTexture(const TextureDraw& draw) {
     }
     const Uint8 alpha = AlphaInForce();
     const bool plain = draw.angle == 0.0 && !draw.mirror;
-    // Opaque, unblended, unscaled copies skip blending altogether (backgrounds).
-    const bool straightCopy = draw.opaque && alpha == 255 && plain && Unscaled(draw);
     SDL_Texture* texture = draw.texture;
-    SDL_SetTextureBlendMode(texture, straightCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, draw.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureScaleMode(texture, state_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SdlWillDraw();

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# What the player sees is what the tests check: the real game in a windowed
+# X window (Xvfb) is taken to the Help screen with a real click, the pointer
+# is parked, and a screenshot of the window must equal, pixel for pixel,
+# osterwyn-replay's screenshot of the same screen with the pointer at the
+# same place.
+# Usage: window_picture.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE
+set -uo pipefail
+
+game="$(realpath "$1")"
+replay="$(realpath "$2")"
+archive="$(realpath "$3")"
+work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+trap x_session_cleanup EXIT
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v import >/dev/null; then
+    echo "window_picture: skipped (Xvfb, xdotool or ImageMagick is not installed)"
+    exit 0
+fi
+
+help_x=120 help_y=628    # the title's Help button
+park_x=900 park_y=400    # away from every button
+
+# The replay: the title fades in for 51 frames, Help is clicked, and its own
+# fade-in is long over by frame 200.
+cat >"$work/help.script" <<SCRIPT
+1 mouse $help_x $help_y
+70 lmb down
+73 lmb up
+80 mouse $park_x $park_y
+SCRIPT
+"$replay" --start title --frames 200 --script "$work/help.script" --data "$archive" --workdir "$work" \
+    --screenshot "200:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
+
+start_xvfb
+start_game "$game" "$archive"
+pass_logos
+point_at "$help_x" "$help_y"
+press_button 1
+sleep 2
+point_at "$park_x" "$park_y"
+sleep 1
+alive
+import -window "$gamewin" "$work/window.png" 2>/dev/null || fail "the window could not be captured"
+
+# The window has no alpha channel; the replay's is all opaque.
+differing="$(compare -metric AE "$work/window.png" "$work/replay.png" -alpha off null: 2>&1)"
+if [ "$differing" != "0" ]; then
+    cp "$work/window.png" "$work/replay.png" "$(dirname "$game")/" 2>/dev/null
+    fail "the window differs from the replay in ${differing} pixels (window.png and replay.png kept beside the game)"
+fi
+quit_through_close_button
+echo "window_picture: passed"
