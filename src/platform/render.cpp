@@ -28,6 +28,7 @@ struct RenderState {
     int blendValue = 255;
     int filter = FILTER_NEAREST;
     bool logOn = false;
+    bool pixelWork = true;
     bool sdlDrawn = false;  // SDL may hold drawing not yet in the offscreen surface
 };
 
@@ -36,7 +37,9 @@ std::vector<DrawRecord> log_;
 
 Uint8 AlphaInForce() { return state_.blendMode == BLEND_ALPHA ? static_cast<Uint8>(state_.blendValue) : 255; }
 
-bool NothingShows() { return state_.blendMode == BLEND_ALPHA && state_.blendValue == 0; }
+bool NothingShows() {
+    return (state_.blendMode == BLEND_ALPHA && state_.blendValue == 0) || !state_.pixelWork || !Platform().renderer;
+}
 
 bool Unscaled(const TextureDraw& draw) {
     return draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
@@ -153,7 +156,7 @@ void DrawThickLine(float x1, float y1, float x2, float y2, unsigned colour, int 
 }  // namespace
 
 void DrawTexture(const TextureDraw& draw) {
-    if (NothingShows() || !Platform().renderer) return;
+    if (NothingShows()) return;
     if (draw.pixels) {
         DrawInSoftware(draw);
         return;
@@ -183,6 +186,10 @@ void FinishDrawing() {
     RunSoftQueue();
     FlushSdlDrawing();
 }
+
+bool PixelWorkOn() { return state_.pixelWork; }
+
+void SetPixelWork(bool on) { state_.pixelWork = on; }
 
 bool DrawLogOn() { return state_.logOn; }
 
@@ -256,7 +263,7 @@ void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
         LogDraw({.kind = DrawRecord::Line, .x = float(x1), .y = float(y1), .width = thickness, .x2 = float(x2),
                  .y2 = float(y2), .colour = colour});
     }
-    if (NothingShows() || !Platform().renderer) return;
+    if (NothingShows()) return;
     SetDrawColour(colour);
     SdlWillDraw();
     if (thickness <= 1) {

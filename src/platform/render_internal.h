@@ -28,6 +28,7 @@ void FlushSdlDrawing();
 // Puts everything drawn so far into the back buffer.
 void FinishDrawing();
 
+bool PixelWorkOn();  // see SetPixelWork
 bool DrawLogOn();
 void LogDraw(DrawRecord record);  // fills the blend state in force
 void ClearDrawLog();

@@ -273,7 +273,7 @@ void ShowMouseCursor(int show) {
 
 void ClearScreen() {
     ClearDrawLog();
-    if (!platform_.renderer) return;
+    if (!platform_.renderer || !PixelWorkOn()) return;
     const Uint8 red = Uint8(window_.backgroundRed), green = Uint8(window_.backgroundGreen);
     const Uint8 blue = Uint8(window_.backgroundBlue);
     // Drawn with the queue (and, like any draw, after what SDL has pending).
@@ -291,7 +291,7 @@ void FlipScreen() {
         PumpLoads();
         return;
     }
-    TimePresent(CapturePresentedFrame);
+    if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
 }
