@@ -46,7 +46,7 @@ for round in $(seq "$rounds"); do
             "$scenario"
             quit_through_close_button
             echo "== round $round, $scenario, $game"
-            grep -E '^(frames|work|present|peak)' "$work/game.log"
+            grep -E '^(frames|work|present|memory)' "$work/game.log"
         done
     done
 done

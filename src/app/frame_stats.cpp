@@ -5,8 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include <sys/resource.h>
-
 #include "platform/platform.h"
 
 namespace {
@@ -51,12 +49,27 @@ struct FrameStats {
     bool on = false;
     Clock::time_point frameStart{};
     TimeHistogram work, present;
+    MemoryUse memory;
 };
 
 std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Megabytes(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+// The parts the platform can name; the rest of the peak is SDL, the GPU
+// driver, the libraries and the program itself.
+void PrintMemoryUse(std::FILE* out) {
+    const MemoryUse& use = stats_->memory;
+    const size_t named = use.images + use.resampled + use.text + use.sounds + use.backBuffer + use.archiveIndex;
+    std::fprintf(out, "memory   peak resident %.1f MB: images %.1f, turned-draw cache %.1f, text %.1f, sounds %.1f, "
+                      "back buffer %.1f, archive index %.1f, SDL, driver and the rest %.1f\n",
+                 Megabytes(use.peakResident), Megabytes(use.images), Megabytes(use.resampled), Megabytes(use.text),
+                 Megabytes(use.sounds), Megabytes(use.backBuffer), Megabytes(use.archiveIndex),
+                 Megabytes(use.peakResident > named ? use.peakResident - named : 0));
 }
 
 void PrintTimes(std::FILE* out, const char* name, const TimeSummary& times) {
@@ -82,6 +95,10 @@ void MarkFrameEnd() {
     RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs);
 }
 
+void NoteMemoryUse() {
+    if (stats_->on) stats_->memory = PlatformMemoryUse();
+}
+
 void RecordFrameTimes(double workMs, double presentMs) {
     stats_->work.Add(workMs);
     stats_->present.Add(presentMs);
@@ -96,8 +113,7 @@ void PrintFrameStats(std::FILE* out) {
     std::fprintf(out, "frames   %ld\n", summary.frames);
     PrintTimes(out, "work", summary.work);
     PrintTimes(out, "present", summary.present);
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) == 0) std::fprintf(out, "peak resident memory %.1f MB\n", usage.ru_maxrss / 1024.0);
+    PrintMemoryUse(out);
 }
 
 void ResetFrameStats() { *stats_ = FrameStats{}; }

@@ -20,6 +20,8 @@ bool FrameStatsOn();
 // Called by the main loop: at the frame's start and after its FlipScreen.
 void MarkFrameStart();
 void MarkFrameEnd();
+// Called before the platform ends, while everything is still loaded.
+void NoteMemoryUse();
 // For tests: one frame with the given times.
 void RecordFrameTimes(double workMs, double presentMs);
 FrameStatsSummary SummariseFrameStats();

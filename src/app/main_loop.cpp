@@ -251,6 +251,7 @@ int RunProgram(const StartOptions& options)
 {
     if (StartUp(options) == -1) return -1;
     RunMainLoop();
+    NoteMemoryUse();
     PlatformEnd();
     return 0;
 }

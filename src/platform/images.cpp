@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data_files.h"
@@ -193,6 +194,15 @@ int DeleteImage(int image) {
     FreeSlot(image);
     ForgetResampled();  // another image may come to the same place
     return 0;
+}
+
+size_t ImageBytes() {
+    std::unordered_set<const DecodedImage*> counted;
+    size_t bytes = 0;
+    for (const ImageSlot& slot : slots_) {
+        if (slot.picture && counted.insert(slot.picture.get()).second) bytes += slot.picture->pixels.capacity() * 4;
+    }
+    return bytes;
 }
 
 void SetImageColourDepth(int bits) { colourDepth_ = bits == 16 ? 16 : 32; }

@@ -32,6 +32,13 @@ void ResetDataFiles();
 void ResetHeadlessOutput();
 void ResetWindow();
 
+// Bytes held by each part, for PlatformMemoryUse.
+size_t ImageBytes();
+size_t TextBytes();
+size_t SoundBytes();
+size_t PresentedCopyBytes();
+size_t ArchiveIndexBytes();
+
 // Called by FlipScreen in headless mode after the picture is finished.
 void CapturePresentedFrame();
 void RunFrameHook();

@@ -37,6 +37,9 @@ void DrawResampled(SDL_Surface* target, const Resampled& picture, uint8_t alpha,
 // At the end of each presented frame: draws the frame did not make are dropped.
 void EndResampledFrame();
 
+// The most the resampled draws have held at once so far, in bytes.
+size_t MostResampledBytes();
+
 // Drops every resampled draw: images are going away, and their pixels'
 // places may be taken by others.
 void ForgetResampled();
