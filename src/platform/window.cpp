@@ -128,11 +128,13 @@ void PresentInWindow() {
     const SDL_Rect part{0, 0, width, height};
     SDL_UpdateTexture(platform_.frame, &part, platform_.offscreen->pixels, platform_.offscreen->pitch);
     SDL_Renderer* presenter = platform_.presenter;
-    SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
-    SDL_RenderClear(presenter);
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(presenter, &outputWidth, &outputHeight);
     const SDL_FRect picture = PictureRect(outputWidth, outputHeight);
+    if (picture.w < outputWidth || picture.h < outputHeight) {  // the letterbox's bars
+        SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
+        SDL_RenderClear(presenter);
+    }
     SDL_SetTextureScaleMode(platform_.frame, ScaleModeFor(picture, width));
     SDL_RenderCopyF(presenter, platform_.frame, &part, &picture);
     SDL_RenderPresent(presenter);
