@@ -24,8 +24,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/render_internal.h"
-#include "platform/soft_queue.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/soft_queue.h"
+#include "platform/renderer/turned_cache.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
 #include "ui/effects.h"
@@ -177,6 +177,18 @@ void BM_DrawBattleFrameWorst(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBattleFrameWorst)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the platform holds after the worst frames, in megabytes, and the
+// process's peak (the rest of which is SDL, the libraries and the benchmark).
+void ReportMemoryUse(benchmark::State& state) {
+    const MemoryUse use = PlatformMemoryUse();
+    const auto megabytes = [](size_t bytes) { return benchmark::Counter(double(bytes) / (1024.0 * 1024.0)); };
+    state.counters["peakMB"] = megabytes(use.peakResident);
+    state.counters["imagesMB"] = megabytes(use.images);
+    state.counters["turnedCacheMB"] = megabytes(use.resampled);
+    state.counters["textMB"] = megabytes(use.text);
+    state.counters["soundsMB"] = megabytes(use.sounds);
+}
+
 // The same frame as the main loop draws it: cleared, drawn and presented,
 // by as many drawing threads as the argument says.
 void BM_WholeWorstFrame(benchmark::State& state) {
@@ -192,6 +204,7 @@ void BM_WholeWorstFrame(benchmark::State& state) {
         DrawBattleFrame();
         FlipScreen();
     }
+    ReportMemoryUse(state);
 }
 BENCHMARK(BM_WholeWorstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(2);
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/soft_blend_dispatch.h"
+#include "platform/renderer/soft_blend_dispatch.h"
 
 namespace {
 

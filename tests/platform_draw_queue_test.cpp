@@ -2,7 +2,7 @@
 // threads: the picture must be the one drawing each call at once gives,
 // whatever the number of threads, between SDL's own draws (lines) and when
 // an image is deleted right after being drawn.
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 
 #include "platform_test_support.h"
 

@@ -1,8 +1,8 @@
 // The headless renderer's own mixing: whole-pixel copies give what SDL's
 // software renderer gave, the row mix equals the transformed blit's per-pixel
 // mix, and straight copies clip and blend like transformed draws.
-#include "platform/soft_blend.h"
-#include "platform/soft_copy.h"
+#include "platform/renderer/soft_blend.h"
+#include "platform/renderer/soft_copy.h"
 
 #include <SDL.h>
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/soft_blit.h"
+#include "platform/renderer/soft_blit.h"
 
 #include "soft_screen_support.h"
 

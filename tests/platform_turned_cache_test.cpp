@@ -1,7 +1,7 @@
 // A turned draw made the same way two frames running is mixed from its
 // resampled pixels: the picture must be the one walking the frame gives,
 // for any blend value and row range; a moved or new draw is walked.
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The transformed blit's row clipping answers exactly what the plain
 // divisions (and, for the fixed-point walk, counting step by step) answer,
 // above all where a quotient lands on or next to a whole number.
-#include "platform/walk_clip.h"
+#include "platform/renderer/walk_clip.h"
 
 #include <gtest/gtest.h>
 

@@ -211,4 +211,32 @@ TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne)
     }
 }
 
+// Frames without a screenshot skip the pixel work; the pictures and the state
+// are those of a run that draws every frame. The busy tutorial (firing,
+// stains, turned draws kept from frame to frame) is drawn frame by frame just
+// before its screenshot in one run, and not at all before it in the other.
+TEST_F(ReplayTest, SkippedPixelWorkGivesTheSamePicturesAndState)
+{
+    std::string script = "1 mouse 640 200\n262 press c\n";
+    for (int frame = 300; frame < 560; frame += 4) {
+        script += std::to_string(frame) + " mouse " + std::to_string(300 + frame % 700) + " 300\n";
+        script += std::to_string(frame) + " click left\n";
+    }
+    const std::string common = "--start tutorial --frames 560 --dump-every 40 --script " + WriteScript(script);
+    std::string everyFrame;
+    for (int frame = 520; frame < 560; ++frame) {
+        everyFrame += " --screenshot " + std::to_string(frame) + ":" + Path("drawn" + std::to_string(frame) + ".png");
+    }
+    const ReplayResult drawn = Run(common + everyFrame + " --screenshot 560:" + Path("drawn.png"));
+    const ReplayResult skipped = Run(common + " --screenshot 560:" + Path("skipped.png"));
+    ASSERT_EQ(drawn.status, 0) << drawn.errors;
+    ASSERT_EQ(skipped.status, 0) << skipped.errors;
+    EXPECT_EQ(drawn.lines, skipped.lines);
+    std::ifstream first(Path("drawn.png"), std::ios::binary), second(Path("skipped.png"), std::ios::binary);
+    const std::string drawnBytes{std::istreambuf_iterator<char>(first), {}};
+    const std::string skippedBytes{std::istreambuf_iterator<char>(second), {}};
+    ASSERT_FALSE(drawnBytes.empty());
+    EXPECT_TRUE(drawnBytes == skippedBytes);
+}
+
 }  // namespace

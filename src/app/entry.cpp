@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/frame_stats.h"
 #include "app/main_loop.h"
 #include "platform/file_locations.h"
 
@@ -23,5 +24,8 @@ int main(int argc, char** argv)
     // Before any window: a game without its data or a place for Save.dat cannot run.
     const FileLocations where = ChooseFileLocations(line.dataFile);
     if (!PrepareFileLocations(where) || !UseFileLocations(where)) return 1;
-    return RunProgram(line.start);
+    EnableFrameStats(line.stats);
+    const int result = RunProgram(line.start);
+    if (line.stats) PrintFrameStats(stdout);
+    return result;
 }

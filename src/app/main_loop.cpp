@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/assets.h"
+#include "app/frame_stats.h"
 #include "app/input.h"
 #include "app/pause_menu.h"
 #include "app/settings.h"
@@ -200,6 +201,7 @@ void DrawSensitivityReadout()
 
 void RunFrame()
 {
+    MarkFrameStart();
     frameStartMs = NowMilliseconds();
     ClearSoundLog();
     FilterCursor();
@@ -213,6 +215,7 @@ void RunFrame()
     DrawSensitivityReadout();
     SetMousePosition(input.mouseX, input.mouseY);
     FlipScreen();
+    MarkFrameEnd();
     PaceFrame();
 }
 
@@ -250,6 +253,7 @@ int RunProgram(const StartOptions& options)
 {
     if (StartUp(options) == -1) return -1;
     RunMainLoop();
+    NoteMemoryUse();
     PlatformEnd();
     return 0;
 }

@@ -129,11 +129,17 @@ bool WriteWholeFile(const std::string& file, const std::vector<uint8_t>& bytes) 
     return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& file) {
+uint64_t FileSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    return in ? static_cast<uint64_t>(in.tellg()) : 0;
+}
+
+// The game keeps only the index in memory; entries are read when loaded.
+std::optional<std::vector<uint8_t>> ReadFilePart(const std::string& file, uint64_t offset, uint64_t size) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (!in || !in.seekg(static_cast<std::streamoff>(offset))) return std::nullopt;
+    std::vector<uint8_t> bytes(size);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
 }
 
@@ -203,32 +209,31 @@ bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entr
 
 bool ArchiveReader::Open(const std::string& file, const std::string& key) {
     file_ = file;
-    data_.clear();
+    fileSize_ = 0;
     index_.clear();
     open_ = false;
     if (!KeyIsValid(file, key)) return false;
 
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
-    if (!bytes) {
+    fileSize_ = FileSize(file);
+    std::optional<std::vector<uint8_t>> header = ReadFilePart(file, 0, std::min<uint64_t>(fileSize_, kHeaderSize));
+    if (!header) {
         Report(file, "cannot read the file");
         return false;
     }
-    data_ = std::move(*bytes);
-    if (data_.size() < kHeaderSize || !std::equal(kMagic, kMagic + 4, data_.begin())) {
+    if (header->size() < kHeaderSize || !std::equal(kMagic, kMagic + 4, header->begin())) {
         Report(file, "not an archive (bad header)");
         return false;
     }
-    const uint8_t* header = data_.data();
-    const uint32_t version = GetU32(header + 4);
-    const uint32_t count = GetU32(header + 8);
-    const uint64_t indexOffset = GetU32(header + 12);
-    const uint64_t indexSize = GetU32(header + 16);
-    const uint32_t indexCrc = GetU32(header + 20);
+    const uint32_t version = GetU32(header->data() + 4);
+    const uint32_t count = GetU32(header->data() + 8);
+    const uint64_t indexOffset = GetU32(header->data() + 12);
+    const uint64_t indexSize = GetU32(header->data() + 16);
+    const uint32_t indexCrc = GetU32(header->data() + 20);
     if (version != kVersion) {
         Report(file, "unsupported version " + std::to_string(version));
         return false;
     }
-    if (indexOffset < kHeaderSize || indexOffset + indexSize > data_.size()) {
+    if (indexOffset < kHeaderSize || indexOffset + indexSize > fileSize_) {
         Report(file, "index lies outside the file (truncated or damaged)");
         return false;
     }
@@ -236,8 +241,12 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
         Report(file, "entry count does not fit the index");
         return false;
     }
-    std::vector<uint8_t> index(data_.begin() + static_cast<ptrdiff_t>(indexOffset),
-                               data_.begin() + static_cast<ptrdiff_t>(indexOffset + indexSize));
+    std::optional<std::vector<uint8_t>> read = ReadFilePart(file, indexOffset, indexSize);
+    if (!read) {
+        Report(file, "cannot read the index");
+        return false;
+    }
+    std::vector<uint8_t>& index = *read;
     ApplyKeystream(index, key);
     if (Crc32(index.data(), index.size()) != indexCrc) {
         Report(file, "index check failed (damaged archive or wrong key)");
@@ -291,11 +300,16 @@ std::optional<std::vector<uint8_t>> ArchiveReader::Read(const std::string& path)
         return std::nullopt;
     }
     const Entry& entry = it->second;
-    if (entry.offset < kHeaderSize || uint64_t{entry.offset} + entry.storedSize > data_.size()) {
+    if (entry.offset < kHeaderSize || uint64_t{entry.offset} + entry.storedSize > fileSize_) {
         Report(file_, path + ": entry lies outside the file");
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = Inflate(data_.data() + entry.offset, entry.storedSize, entry.originalSize);
+    const std::optional<std::vector<uint8_t>> stored = ReadFilePart(file_, entry.offset, entry.storedSize);
+    if (!stored) {
+        Report(file_, path + ": cannot read the entry");
+        return std::nullopt;
+    }
+    std::optional<std::vector<uint8_t>> bytes = Inflate(stored->data(), entry.storedSize, entry.originalSize);
     if (!bytes) {
         Report(file_, path + ": damaged entry (bad compressed data or size)");
         return std::nullopt;
@@ -304,6 +318,12 @@ std::optional<std::vector<uint8_t>> ArchiveReader::Read(const std::string& path)
         Report(file_, path + ": damaged entry (CRC mismatch)");
         return std::nullopt;
     }
+    return bytes;
+}
+
+size_t ArchiveReader::IndexBytes() const {
+    size_t bytes = index_.capacity() * sizeof(index_[0]);
+    for (const auto& [path, entry] : index_) bytes += path.capacity();
     return bytes;
 }
 

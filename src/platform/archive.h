@@ -29,17 +29,19 @@ bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entr
 class ArchiveReader {
 public:
     // Reads and checks the header and index; false (with one line on stderr) if damaged.
+    // Only the index stays in memory: entries are read from the file when asked for.
     bool Open(const std::string& file, const std::string& key);
     bool IsOpen() const;
     bool Contains(const std::string& path) const;
     // The entry's bytes, checked against size and CRC; nullopt (one line on stderr) if damaged or absent.
     std::optional<std::vector<uint8_t>> Read(const std::string& path) const;
     std::vector<std::string> Paths() const;
+    size_t IndexBytes() const;  // what the reader keeps in memory
 
 private:
     struct Entry { uint32_t offset, storedSize, originalSize, crc; };
     std::string file_;
-    std::vector<uint8_t> data_;
+    uint64_t fileSize_ = 0;
     std::vector<std::pair<std::string, Entry>> index_;
     bool open_ = false;
 };

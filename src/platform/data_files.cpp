@@ -116,6 +116,11 @@ std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath) {
     return ReadLooseFile(gamePath);
 }
 
+size_t ArchiveIndexBytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return files_.archive.IndexBytes();
+}
+
 void UseArchives(int on) {
     std::lock_guard<std::mutex> lock(mutex_);
     files_.useArchives = on != 0;

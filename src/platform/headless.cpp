@@ -6,19 +6,25 @@
 
 #include <cstdio>
 
-#include "platform/parallel_parts.h"
+#include "platform/renderer/parallel_parts.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 
 namespace {
 
+// The presented copy is made on first use: a real window never needs it.
 struct HeadlessOutput {
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(GAME_WIDTH) * GAME_HEIGHT, 0xFF000000u);
+    std::vector<uint32_t> pixels;
     std::function<void(int)> frameHook;
 };
 
 HeadlessOutput output_;
+
+std::vector<uint32_t>& PresentedCopy() {
+    if (output_.pixels.empty()) output_.pixels.assign(size_t(GAME_WIDTH) * GAME_HEIGHT, 0xFF000000u);
+    return output_.pixels;
+}
 
 }  // namespace
 
@@ -40,18 +46,21 @@ void RunFrameHook() {
 void CapturePresentedFrame() {
     const SDL_Surface* surface = Platform().offscreen;
     if (!surface) return;
+    std::vector<uint32_t>& pixels = PresentedCopy();
     const int parts = SoftDrawThreads();
     RunInParts(parts, [&](int part) {
         for (int y = GAME_HEIGHT * part / parts; y < GAME_HEIGHT * (part + 1) / parts; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                                 y * surface->pitch);
-            uint32_t* out = &output_.pixels[size_t(y) * GAME_WIDTH];
+            uint32_t* out = &pixels[size_t(y) * GAME_WIDTH];
             for (int x = 0; x < GAME_WIDTH; ++x) out[x] = row[x] | 0xFF000000u;
         }
     });
 }
 
-const std::vector<uint32_t>& PresentedPixels() { return output_.pixels; }
+const std::vector<uint32_t>& PresentedPixels() { return PresentedCopy(); }
+
+size_t PresentedCopyBytes() { return output_.pixels.capacity() * sizeof(uint32_t); }
 
 bool WritePresentedPng(const std::string& path) {
     png_image image{};
@@ -59,7 +68,7 @@ bool WritePresentedPng(const std::string& path) {
     image.width = GAME_WIDTH;
     image.height = GAME_HEIGHT;
     image.format = PNG_FORMAT_BGRA;
-    if (png_image_write_to_file(&image, path.c_str(), 0, output_.pixels.data(), 0, nullptr)) return true;
+    if (png_image_write_to_file(&image, path.c_str(), 0, PresentedCopy().data(), 0, nullptr)) return true;
     std::fprintf(stderr, "screenshot %s: %s\n", path.c_str(), image.message);
     return false;
 }

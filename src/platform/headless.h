@@ -26,6 +26,13 @@ void HeadlessSetMouse(int x, int y);
 void HeadlessSetMouseButton(int button, bool down);  // 0 left, 1 right
 void HeadlessClickClose();                           // the window's close button
 
+// Pixel work, on unless turned off. Off, every draw call still runs with all
+// of its effects on the game's state, the draw log and the text cache, but
+// nothing is put into the picture, and the presented picture stays as it was:
+// a run that needs no picture of a frame goes at the speed of its logic.
+// Takes effect from the next call; turn it on before a frame's ClearScreen.
+void SetPixelWork(bool on);
+
 // Called by FlipScreen after the frame is presented, with the count of frames
 // presented so far (the first frame is 1).
 void SetFrameHook(std::function<void(int frame)> hook);

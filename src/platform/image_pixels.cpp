@@ -74,9 +74,3 @@ void ReduceToRgb565(DecodedImage& image) {
         }
     }
 }
-
-std::vector<uint32_t> OpaquePixels(const DecodedImage& image) {
-    std::vector<uint32_t> opaque(image.pixels);
-    for (uint32_t& pixel : opaque) pixel |= 0xFF000000u;
-    return opaque;
-}

@@ -20,6 +20,3 @@ std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes, const s
 
 // Quantises colour to RGB565 with a 4 x 4 ordered dither (alpha is kept).
 void ReduceToRgb565(DecodedImage& image);
-
-// The same picture with every alpha set to 255, for draws that ignore transparency.
-std::vector<uint32_t> OpaquePixels(const DecodedImage& image);

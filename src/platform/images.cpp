@@ -1,11 +1,13 @@
 // The image table: loading PNGs (at once or in the background), cutting
-// grids into frames that share one texture, sizes and deletion.
+// grids into frames that share one decoded picture, sizes and deletion.
+// The pictures are kept only as the renderer's blits read them.
 #include "platform/images.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/data_files.h"
@@ -14,27 +16,15 @@
 #include "platform/image_pixels.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
-#include "platform/platform_state.h"
 #include "platform/render_internal.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 namespace {
 
 constexpr int kMaxImages = 1 << kHandleIndexBits;
 
-// One decoded picture on the renderer, shared by every frame cut from it.
-struct TextureSet {
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* opaque = nullptr;
-    std::vector<uint32_t> pixels;  // headless only: what the software blit samples
-    TextureSet() = default;
-    TextureSet(const TextureSet&) = delete;
-    TextureSet& operator=(const TextureSet&) = delete;
-    ~TextureSet() {
-        if (opaque && opaque != texture) SDL_DestroyTexture(opaque);
-        if (texture) SDL_DestroyTexture(texture);
-    }
-};
+// One decoded picture, shared by every frame cut from it.
+using SharedPicture = std::shared_ptr<const DecodedImage>;
 
 enum class ImageState : uint8_t { Free, Loading, Ready, Failed };
 
@@ -42,7 +32,7 @@ struct ImageSlot {
     ImageState state = ImageState::Free;
     uint16_t generation = 0;
     int width = 0, height = 0;
-    std::shared_ptr<TextureSet> textures;
+    SharedPicture picture;
     DrawableImage drawable{};
     std::string source;  // "path" or "path#frame"
 };
@@ -86,38 +76,6 @@ void FreeSlot(int handle) {
     }
 }
 
-// Opaque pictures get a format without alpha: blending them by a blend value
-// then takes the renderers' much faster constant-alpha path.
-SDL_Texture* MakeTexture(const uint32_t* pixels, int width, int height, bool opaque) {
-    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(Platform().renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-std::shared_ptr<TextureSet> MakeTextures(const DecodedImage& image, const std::string& path) {
-    if (!Platform().renderer) {
-        std::fprintf(stderr, "image %s: loaded before the platform started\n", path.c_str());
-        return nullptr;
-    }
-    auto set = std::make_shared<TextureSet>();
-    set->texture = MakeTexture(image.pixels.data(), image.width, image.height, !image.hasAlpha);
-    if (set->texture && image.hasAlpha) {
-        const std::vector<uint32_t> opaque = OpaquePixels(image);
-        set->opaque = MakeTexture(opaque.data(), image.width, image.height, true);
-    } else {
-        set->opaque = set->texture;
-    }
-    if (!set->texture || !set->opaque) {
-        std::fprintf(stderr, "image %s: cannot make a texture (%s)\n", path.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    if (Platform().headless) set->pixels = image.pixels;
-    return set;
-}
-
 std::optional<DecodedImage> ReadImage(const std::string& path, int colourDepth) {
     std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
     if (!bytes) return std::nullopt;
@@ -151,27 +109,27 @@ bool GridFits(const DecodedImage& image, const GridShape& grid, const std::strin
 }
 
 // Fills the frames (or marks them failed); handles deleted meanwhile are skipped.
-void FinishImages(const std::vector<int>& handles, const std::optional<DecodedImage>& image, const GridShape& grid,
+// The decoded picture is taken over, not copied.
+void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& image, const GridShape& grid,
                   const std::string& path) {
     const bool whole = grid.frameWidth == 0;
-    std::shared_ptr<TextureSet> textures;
-    if (image && (whole || GridFits(*image, grid, path))) textures = MakeTextures(*image, path);
+    SharedPicture picture;
+    if (image && (whole || GridFits(*image, grid, path))) picture = std::make_shared<const DecodedImage>(std::move(*image));
     for (size_t frame = 0; frame < handles.size(); ++frame) {
         ImageSlot* slot = FindSlot(handles[frame]);
         if (!slot) continue;
-        if (!textures) {
+        if (!picture) {
             slot->state = ImageState::Failed;
             continue;
         }
         const int column = static_cast<int>(frame) % grid.columns;
         const int row = static_cast<int>(frame) / grid.columns;
-        slot->width = whole ? image->width : grid.frameWidth;
-        slot->height = whole ? image->height : grid.frameHeight;
-        slot->textures = textures;
+        slot->width = whole ? picture->width : grid.frameWidth;
+        slot->height = whole ? picture->height : grid.frameHeight;
+        slot->picture = picture;
         const SDL_Rect frameRect{column * slot->width, row * slot->height, slot->width, slot->height};
-        const bool headless = !textures->pixels.empty();
-        slot->drawable = {textures->texture, textures->opaque, frameRect, headless ? textures->pixels.data() : nullptr,
-                          image->width, headless ? VisibleBounds(*image, frameRect) : frameRect};
+        slot->drawable = {picture->hasAlpha, frameRect, picture->pixels.data(), picture->width,
+                          VisibleBounds(*picture, frameRect)};
         slot->state = ImageState::Ready;
     }
 }
@@ -236,6 +194,15 @@ int DeleteImage(int image) {
     FreeSlot(image);
     ForgetResampled();  // another image may come to the same place
     return 0;
+}
+
+size_t ImageBytes() {
+    std::unordered_set<const DecodedImage*> counted;
+    size_t bytes = 0;
+    for (const ImageSlot& slot : slots_) {
+        if (slot.picture && counted.insert(slot.picture.get()).second) bytes += slot.picture->pixels.capacity() * 4;
+    }
+    return bytes;
 }
 
 void SetImageColourDepth(int bits) { colourDepth_ = bits == 16 ? 16 : 32; }

@@ -4,12 +4,11 @@
 #include <SDL.h>
 
 struct DrawableImage {
-    SDL_Texture* texture;  // with the image's alpha
-    SDL_Texture* opaque;   // alpha ignored (the same texture when the image has none)
-    SDL_Rect source;       // the frame within the texture
-    const uint32_t* pixels;  // headless: the whole picture, for the software draws
+    bool hasAlpha;           // some pixel is not fully opaque
+    SDL_Rect source;         // the frame within the picture
+    const uint32_t* pixels;  // the whole picture, as decoded (0xAARRGGBB)
     int stride;              // pixels per row of `pixels`
-    SDL_Rect visible;        // headless: the part of the frame with pixels not fully transparent
+    SDL_Rect visible;        // the part of the frame with pixels not fully transparent
 };
 
 // nullptr for invalid handles and for images whose loading has not finished

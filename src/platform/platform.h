@@ -8,6 +8,7 @@
 // Angles are radians, 0 pointing up the screen, growing clockwise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- Key codes: the game's 256-entry key table is indexed by these. ----
@@ -65,6 +66,7 @@ void SetSystemKeysOff(int on);
 void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
+double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);
@@ -114,6 +116,19 @@ int GetMousePosition(int* x, int* y);       // game pixels
 int SetMousePosition(int x, int y);
 int GetMouseButtons();                      // bit 0 left, bit 1 right
 void ShowMouseCursor(int show);
+
+// ---- Memory ----
+// What the platform holds, by part, for `--stats` and the benchmarks (bytes).
+struct MemoryUse {
+    size_t images = 0;        // decoded pictures, one per file, shared by its frames
+    size_t resampled = 0;     // the turned-draw cache at its largest so far
+    size_t text = 0;          // rendered strings kept for drawing again
+    size_t sounds = 0;        // effects decoded to samples, music kept compressed
+    size_t backBuffer = 0;    // the 1280 x 720 back buffer and, headless, the presented copy
+    size_t archiveIndex = 0;  // the data archive's index (entries are read from the file)
+    size_t peakResident = 0;  // the whole process at its largest; the rest is SDL, the GPU driver, libraries
+};
+MemoryUse PlatformMemoryUse();
 
 // ---- Time and chance ----
 int NowMilliseconds();

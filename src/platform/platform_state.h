@@ -12,10 +12,11 @@ struct PlatformState {
     bool headless = false;
     HeadlessConfig config;
     bool initialised = false;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* backBuffer = nullptr;  // real mode: the game picture before letterboxing
-    SDL_Surface* offscreen = nullptr;   // headless: the software renderer's target
+    SDL_Surface* offscreen = nullptr;   // the 1280 x 720 back buffer every frame is drawn into
+    SDL_Renderer* renderer = nullptr;   // SDL's software renderer on `offscreen` (lines, text)
+    SDL_Window* window = nullptr;       // real mode only, like the two below
+    SDL_Renderer* presenter = nullptr;  // shows the back buffer in the window
+    SDL_Texture* frame = nullptr;       // the back buffer as uploaded for presenting
 };
 
 PlatformState& Platform();
@@ -31,7 +32,14 @@ void ResetDataFiles();
 void ResetHeadlessOutput();
 void ResetWindow();
 
-// Called by FlipScreen in headless mode after the picture is presented.
+// Bytes held by each part, for PlatformMemoryUse.
+size_t ImageBytes();
+size_t TextBytes();
+size_t SoundBytes();
+size_t PresentedCopyBytes();
+size_t ArchiveIndexBytes();
+
+// Called by FlipScreen in headless mode after the picture is finished.
 void CapturePresentedFrame();
 void RunFrameHook();
 

@@ -1,8 +1,9 @@
 // Image and line drawing on the back buffer: placement, rotation, blending,
 // filtering and the draw log. Costs nothing per call beyond the draw itself
-// (the log is kept only when asked for). Headless, images are drawn by the
-// platform's own blits into the offscreen surface (queued, see soft_queue.h);
-// SDL draws the rest.
+// (the log is kept only when asked for). Images are drawn by the platform's
+// own blits into the 1280 x 720 back buffer (queued, see soft_queue.h); SDL's
+// software renderer draws lines and text into the same surface. The window,
+// when there is one, only presents the finished picture.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,10 +12,10 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
-#include "platform/soft_blit.h"
-#include "platform/soft_copy.h"
-#include "platform/soft_queue.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/soft_blit.h"
+#include "platform/renderer/soft_copy.h"
+#include "platform/renderer/soft_queue.h"
+#include "platform/renderer/turned_cache.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct RenderState {
     int blendValue = 255;
     int filter = FILTER_NEAREST;
     bool logOn = false;
+    bool pixelWork = true;
     bool sdlDrawn = false;  // SDL may hold drawing not yet in the offscreen surface
 };
 
@@ -35,7 +37,9 @@ std::vector<DrawRecord> log_;
 
 Uint8 AlphaInForce() { return state_.blendMode == BLEND_ALPHA ? static_cast<Uint8>(state_.blendValue) : 255; }
 
-bool NothingShows() { return state_.blendMode == BLEND_ALPHA && state_.blendValue == 0; }
+bool NothingShows() {
+    return (state_.blendMode == BLEND_ALPHA && state_.blendValue == 0) || !state_.pixelWork || !Platform().renderer;
+}
 
 bool Unscaled(const TextureDraw& draw) {
     return draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
@@ -60,8 +64,8 @@ void SdlWillDraw() {
     state_.sdlDrawn = true;
 }
 
-// Headless draws of images are queued for the offscreen surface, after
-// whatever SDL still has to draw. Draws that honour alpha visit only the
+// Draws of images are queued for the back buffer, after whatever SDL still
+// has to draw. Draws that honour alpha visit only the
 // frame's visible part: fully transparent pixels change nothing.
 void DrawInSoftware(const TextureDraw& draw) {
     if (!Platform().offscreen) return;
@@ -83,9 +87,9 @@ void DrawInSoftware(const TextureDraw& draw) {
 
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
                SDL_FPoint centre, int transparent, int mirror) {
-    const bool ignoreAlpha = transparent == 0 || image.opaque == image.texture;
-    DrawTexture({ignoreAlpha ? image.opaque : image.texture, ignoreAlpha, source, destination, angle, centre,
-                 mirror != 0, image.pixels, image.stride, image.visible});
+    const bool ignoreAlpha = transparent == 0 || !image.hasAlpha;
+    DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, image.pixels, image.stride,
+                 image.visible});
 }
 
 // Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the
@@ -152,17 +156,15 @@ void DrawThickLine(float x1, float y1, float x2, float y2, unsigned colour, int 
 }  // namespace
 
 void DrawTexture(const TextureDraw& draw) {
-    if (NothingShows() || !Platform().renderer) return;
+    if (NothingShows()) return;
     if (draw.pixels) {
         DrawInSoftware(draw);
         return;
     }
     const Uint8 alpha = AlphaInForce();
     const bool plain = draw.angle == 0.0 && !draw.mirror;
-    // Opaque, unblended, unscaled copies skip blending altogether (backgrounds).
-    const bool straightCopy = draw.opaque && alpha == 255 && plain && Unscaled(draw);
     SDL_Texture* texture = draw.texture;
-    SDL_SetTextureBlendMode(texture, straightCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, draw.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureScaleMode(texture, state_.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SdlWillDraw();
@@ -184,6 +186,10 @@ void FinishDrawing() {
     RunSoftQueue();
     FlushSdlDrawing();
 }
+
+bool PixelWorkOn() { return state_.pixelWork; }
+
+void SetPixelWork(bool on) { state_.pixelWork = on; }
 
 bool DrawLogOn() { return state_.logOn; }
 
@@ -257,7 +263,7 @@ void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
         LogDraw({.kind = DrawRecord::Line, .x = float(x1), .y = float(y1), .width = thickness, .x2 = float(x2),
                  .y2 = float(y2), .colour = colour});
     }
-    if (NothingShows() || !Platform().renderer) return;
+    if (NothingShows()) return;
     SetDrawColour(colour);
     SdlWillDraw();
     if (thickness <= 1) {

@@ -5,28 +5,30 @@
 
 #include "platform/headless.h"
 
-// Draws a texture region with the blend mode, value and filter in force.
-// angle in radians, clockwise, about `centre` (relative to dst).
+// Draws a region of a picture (images: `pixels`, drawn by our blits) or of a
+// texture of SDL's software renderer (text) with the blend mode, value and
+// filter in force. angle in radians, clockwise, about `centre` (relative to dst).
 struct TextureDraw {
     SDL_Texture* texture;
-    bool opaque;  // the texture has no transparent pixels
+    bool opaque;  // alpha is ignored
     SDL_Rect source;
     SDL_FRect destination;
     double angle = 0;
     SDL_FPoint centre{0, 0};
     bool mirror = false;
-    const uint32_t* pixels = nullptr;  // headless: the texture's picture (see DrawableImage)
+    const uint32_t* pixels = nullptr;  // see DrawableImage
     int stride = 0;
-    SDL_Rect visible{};                // headless: see DrawableImage
+    SDL_Rect visible{};                // see DrawableImage
 };
 void DrawTexture(const TextureDraw& draw);
 
-// Headless: has SDL finish what it was asked to draw, before the platform's
-// own blits write to the offscreen surface.
+// Has SDL finish what it was asked to draw, before the platform's own blits
+// write to the back buffer.
 void FlushSdlDrawing();
-// Headless: puts everything drawn so far into the offscreen surface.
+// Puts everything drawn so far into the back buffer.
 void FinishDrawing();
 
+bool PixelWorkOn();  // see SetPixelWork
 bool DrawLogOn();
 void LogDraw(DrawRecord record);  // fills the blend state in force
 void ClearDrawLog();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "platform/data_files.h"
 #include "platform/handles.h"
@@ -310,6 +311,18 @@ void ResetSounds() {
     for (SoundSlot& slot : table_.slots) FreeSlot(slot);  // generations stay: old handles stay invalid
     table_.loadMode = SOUND_LOAD_DECODED;
     table_.clockStarted = false;
+}
+
+size_t SoundBytes() {
+    Lock lock(table_.mutex);
+    std::unordered_set<const SoundData*> counted;
+    size_t bytes = 0;
+    for (const SoundSlot& slot : table_.slots) {
+        if (slot.data && counted.insert(slot.data.get()).second) {
+            bytes += slot.data->pcm.capacity() * sizeof(float) + slot.data->ogg.capacity();
+        }
+    }
+    return bytes;
 }
 
 bool SoundsShareData(int a, int b) {

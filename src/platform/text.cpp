@@ -223,6 +223,12 @@ void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format,
 
 int TextRasterisations() { return rasterisations_; }
 
+size_t TextBytes() {
+    size_t bytes = 0;
+    for (const CachedText& entry : cache_) bytes += entry.texture ? size_t(entry.width) * entry.height * 4 : 0;
+    return bytes;
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps a block from parsing its configuration for the life of the
 // process; it is not ours to free, so leak checks must not fail on it.

@@ -1,7 +1,10 @@
 // The window and the frame: start and end, screen mode, full screen with a
 // letterboxed picture, window options, the close button, end signals,
-// clearing and presenting.
+// clearing and presenting. Every frame is drawn into the same 1280 x 720
+// back buffer, with or without a window; the window only shows it: one
+// upload into a streaming texture and one scaled copy.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -10,9 +13,9 @@
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/single_instance.h"
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 #include "platform/sound_internal.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 #include "platform/window_icon.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct WindowFlags {
     int closeRequested = 0;
     bool endRequested = false;  // the close button without the flag option
     int presentedFrames = 0;
+    double lastPresentMs = 0;
 };
 
 PlatformState platform_;
@@ -42,21 +46,24 @@ void InstallEndSignals() {
 
 Uint32 FullScreenFlag() { return window_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
-bool MakeBackBuffer() {
-    if (platform_.backBuffer) SDL_DestroyTexture(platform_.backBuffer);
-    platform_.backBuffer = SDL_CreateTexture(platform_.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             window_.width, window_.height);
-    if (!platform_.backBuffer) return false;
-    SDL_SetTextureScaleMode(platform_.backBuffer, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(platform_.renderer, platform_.backBuffer);
-    return true;
-}
-
-bool StartHeadless() {
+// The back buffer and SDL's software renderer on it (lines and text).
+bool StartBackBuffer() {
     platform_.offscreen = SDL_CreateRGBSurfaceWithFormat(0, GAME_WIDTH, GAME_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!platform_.offscreen) return false;
     platform_.renderer = SDL_CreateSoftwareRenderer(platform_.offscreen);
     return platform_.renderer != nullptr;
+}
+
+// An accelerated renderer where there is one, else SDL's software one. The
+// picture's alpha is not shown, so the texture has none.
+bool StartPresenter() {
+    const Uint32 vsync = window_.waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    platform_.presenter = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!platform_.presenter) platform_.presenter = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!platform_.presenter) return false;
+    platform_.frame = SDL_CreateTexture(platform_.presenter, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                        GAME_WIDTH, GAME_HEIGHT);
+    return platform_.frame != nullptr;
 }
 
 void ApplyIcon() {
@@ -74,24 +81,23 @@ bool StartWindow() {
                                         window_.width, window_.height, FullScreenFlag());
     if (!platform_.window) return false;
     ApplyIcon();
-    const Uint32 vsync = window_.waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    platform_.renderer = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!platform_.renderer) platform_.renderer = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!platform_.renderer) return false;
+    if (!StartPresenter()) return false;
     SDL_SetWindowGrab(platform_.window, window_.cursorConfined ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(window_.cursorShown ? SDL_ENABLE : SDL_DISABLE);
-    return MakeBackBuffer();
+    return true;
 }
 
 void StopVideo() {
-    if (platform_.backBuffer) SDL_DestroyTexture(platform_.backBuffer);
-    if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
+    if (platform_.frame) SDL_DestroyTexture(platform_.frame);
+    if (platform_.presenter) SDL_DestroyRenderer(platform_.presenter);
     if (platform_.window) SDL_DestroyWindow(platform_.window);
+    if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
     if (platform_.offscreen) SDL_FreeSurface(platform_.offscreen);
     if (!platform_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    platform_.backBuffer = nullptr;
-    platform_.renderer = nullptr;
+    platform_.frame = nullptr;
+    platform_.presenter = nullptr;
     platform_.window = nullptr;
+    platform_.renderer = nullptr;
     platform_.offscreen = nullptr;
 }
 
@@ -109,18 +115,37 @@ void HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
 }
 
-void PresentLetterboxed() {
-    SDL_Renderer* renderer = platform_.renderer;
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+// A whole-number scale (the 1280 x 720 window) shows every pixel as it is;
+// any other is smoothed.
+SDL_ScaleMode ScaleModeFor(const SDL_FRect& picture, int width) {
+    const float scale = picture.w / float(width);
+    return scale == float(int(scale)) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+void PresentInWindow() {
+    int width = 0, height = 0;
+    BackBufferSize(&width, &height);
+    const SDL_Rect part{0, 0, width, height};
+    SDL_UpdateTexture(platform_.frame, &part, platform_.offscreen->pixels, platform_.offscreen->pitch);
+    SDL_Renderer* presenter = platform_.presenter;
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_GetRendererOutputSize(presenter, &outputWidth, &outputHeight);
     const SDL_FRect picture = PictureRect(outputWidth, outputHeight);
-    SDL_SetTextureBlendMode(platform_.backBuffer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer, platform_.backBuffer, nullptr, &picture);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, platform_.backBuffer);
+    if (picture.w < outputWidth || picture.h < outputHeight) {  // the letterbox's bars
+        SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
+        SDL_RenderClear(presenter);
+    }
+    SDL_SetTextureScaleMode(platform_.frame, ScaleModeFor(picture, width));
+    SDL_RenderCopyF(presenter, platform_.frame, &part, &picture);
+    SDL_RenderPresent(presenter);
+}
+
+// Times the presenting alone, for the frame statistics.
+template <typename Present>
+void TimePresent(Present present) {
+    const auto start = std::chrono::steady_clock::now();
+    present();
+    flags_.lastPresentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -129,9 +154,11 @@ PlatformState& Platform() { return platform_; }
 
 const WindowRecord& RecordedWindow() { return window_; }
 
+// The window shows the top left of the back buffer at the screen mode's size
+// (the launcher's is smaller).
 void BackBufferSize(int* width, int* height) {
-    *width = platform_.headless ? GAME_WIDTH : window_.width;
-    *height = platform_.headless ? GAME_HEIGHT : window_.height;
+    *width = platform_.headless ? GAME_WIDTH : std::min(window_.width, GAME_WIDTH);
+    *height = platform_.headless ? GAME_HEIGHT : std::min(window_.height, GAME_HEIGHT);
 }
 
 SDL_FRect PictureRect(int outerWidth, int outerHeight) {
@@ -148,7 +175,7 @@ int PlatformInit() {
         std::fprintf(stderr, "osterwyn is already running\n");
         return -1;
     }
-    const bool started = platform_.headless ? StartHeadless() : StartWindow();
+    const bool started = StartBackBuffer() && (platform_.headless || StartWindow());
     if (!started) {
         std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
         StopVideo();
@@ -201,7 +228,6 @@ void SetScreenMode(int width, int height, int bits, int hertz) {
     if (!Live()) return;
     SDL_SetWindowSize(platform_.window, width, height);
     SDL_SetWindowPosition(platform_.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    if (!MakeBackBuffer()) std::fprintf(stderr, "cannot make a %d x %d picture: %s\n", width, height, SDL_GetError());
 }
 
 void SetWindowed(int windowed) {
@@ -249,35 +275,32 @@ void ShowMouseCursor(int show) {
 
 void ClearScreen() {
     ClearDrawLog();
-    if (!platform_.renderer) return;
+    if (!platform_.renderer || !PixelWorkOn()) return;
     const Uint8 red = Uint8(window_.backgroundRed), green = Uint8(window_.backgroundGreen);
     const Uint8 blue = Uint8(window_.backgroundBlue);
-    if (platform_.headless) {
-        // Drawn with the queue (and, like any draw, after what SDL has pending).
-        FlushSdlDrawing();
-        QueueSoftDraw(SoftFill{0xFF000000u | uint32_t(red) << 16 | uint32_t(green) << 8 | blue});
-        return;
-    }
-    SDL_SetRenderDrawColor(platform_.renderer, red, green, blue, 255);
-    SDL_RenderClear(platform_.renderer);
+    // Drawn with the queue (and, like any draw, after what SDL has pending).
+    FlushSdlDrawing();
+    QueueSoftDraw(SoftFill{0xFF000000u | uint32_t(red) << 16 | uint32_t(green) << 8 | blue});
 }
 
 void FlipScreen() {
     if (!platform_.initialised) return;
     ++flags_.presentedFrames;
+    FinishDrawing();
+    EndResampledFrame();
     if (!platform_.headless) {
-        PresentLetterboxed();
+        TimePresent(PresentInWindow);
         PumpLoads();
         return;
     }
-    FinishDrawing();
-    EndResampledFrame();
-    CapturePresentedFrame();
+    if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
 }
 
 int PresentedFrames() { return flags_.presentedFrames; }
+
+double LastPresentMilliseconds() { return flags_.lastPresentMs; }
 
 void ResetWindow() {
     window_ = WindowRecord{};

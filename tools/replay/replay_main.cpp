@@ -72,6 +72,7 @@ public:
         EnableHeadless(config);
         SetArchivePath(options_.dataFile);
         SetFrameHook([this](int frame) { AfterFrame(frame); });
+        SetPixelWork(ScreenshotDue(1));
         ApplyEventsFor(1);
         const int result = RunProgram(options_.start);
         std::fflush(stdout);
@@ -83,6 +84,13 @@ private:
     void ApplyEventsFor(int frame)
     {
         while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) ApplyEvent(events_[nextEvent_++]);
+    }
+
+    // Frames without a screenshot are not drawn into pixels at all.
+    bool ScreenshotDue(int frame) const
+    {
+        return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                           [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
     }
 
     bool DumpWanted(int frame) const
@@ -105,6 +113,7 @@ private:
             }
         }
         ApplyEventsFor(frame + 1);
+        SetPixelWork(ScreenshotDue(frame + 1));
         if (frame >= options_.frames) RequestProgramStop();
     }
 

@@ -4,8 +4,8 @@
 // The pixels come out the same as drawing each one straight away.
 #pragma once
 
-#include "platform/soft_blit.h"
-#include "platform/soft_copy.h"
+#include "platform/renderer/soft_blit.h"
+#include "platform/renderer/soft_copy.h"
 
 void QueueSoftDraw(const SoftFill& fill);
 void QueueSoftDraw(const SoftCopy& copy);

@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-#include "platform/soft_blend_dispatch.h"
+#include "platform/renderer/soft_blend_dispatch.h"
 
 // The vector types of a width of `Step` pixels.
 template <int Step>

@@ -1,10 +1,10 @@
-#include "platform/soft_blit.h"
+#include "platform/renderer/soft_blit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/soft_blend.h"
-#include "platform/walk_clip.h"
+#include "platform/renderer/soft_blend.h"
+#include "platform/renderer/walk_clip.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 #include <algorithm>
 #include <array>
@@ -52,6 +52,7 @@ struct Entry {
 
 std::unordered_map<Key, Entry, KeyHash> made_;
 size_t pixelsKept_ = 0;
+size_t bytesKept_ = 0, mostBytesKept_ = 0;
 uint64_t frame_ = 0;
 // Every turned draw of this frame and of the one before, by their keys'
 // hashes: the one before as an open-addressing table (0: empty place). A
@@ -65,6 +66,10 @@ bool SeenBefore(uint64_t hash) {
         if (seenBefore_[place] == hash) return true;
         if (seenBefore_[place] == 0) return false;
     }
+}
+
+size_t BytesOf(const Resampled& picture) {
+    return picture.pixels.capacity() * sizeof(uint32_t) + picture.rows.capacity() * sizeof(Resampled::Row);
 }
 
 void RememberAsBefore(const std::vector<uint64_t>& hashes) {
@@ -122,6 +127,8 @@ const Resampled* FindResampled(const SoftBlit& blit, int width, int height) {
     Entry& entry = made_.try_emplace(key, Entry{.lastSeen = frame_, .picture = {}}).first->second;
     Resample(blit, width, height, entry.picture);
     pixelsKept_ += entry.picture.pixels.size();
+    bytesKept_ += BytesOf(entry.picture);
+    mostBytesKept_ = std::max(mostBytesKept_, bytesKept_);
     return &entry.picture;
 }
 
@@ -140,6 +147,7 @@ void EndResampledFrame() {
     std::erase_if(made_, [](const auto& entry) {
         if (entry.second.lastSeen == frame_) return false;
         pixelsKept_ -= entry.second.picture.pixels.size();
+        bytesKept_ -= BytesOf(entry.second.picture);
         return true;
     });
     RememberAsBefore(seenNow_);
@@ -147,9 +155,12 @@ void EndResampledFrame() {
     ++frame_;
 }
 
+size_t MostResampledBytes() { return mostBytesKept_; }
+
 void ForgetResampled() {
     made_.clear();
     pixelsKept_ = 0;
+    bytesKept_ = 0;
     seenNow_.clear();
     seenBefore_.clear();
 }

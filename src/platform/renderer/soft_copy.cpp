@@ -1,4 +1,4 @@
-#include "platform/soft_copy.h"
+#include "platform/renderer/soft_copy.h"
 
 #include <algorithm>
 #include <vector>

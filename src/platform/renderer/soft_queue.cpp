@@ -1,4 +1,4 @@
-#include "platform/soft_queue.h"
+#include "platform/renderer/soft_queue.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/parallel_parts.h"
+#include "platform/renderer/parallel_parts.h"
 #include "platform/platform_state.h"
-#include "platform/turned_cache.h"
+#include "platform/renderer/turned_cache.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // renderer picks one on first use and keeps it.
 #pragma once
 
-#include "platform/soft_blend.h"
+#include "platform/renderer/soft_blend.h"
 
 struct BlendKernels {
     void (*block)(const PixelBlock& block, const RowBlend& blend);

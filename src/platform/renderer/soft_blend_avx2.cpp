@@ -8,7 +8,7 @@
 
 #include <immintrin.h>
 
-#include "platform/soft_blend_kernels.h"
+#include "platform/renderer/soft_blend_kernels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Four pixels a step in the compiler's generic 128-bit vectors: SSE2 on
 // x86-64, NEON on ARM, plain code elsewhere. The kernels every CPU can run.
-#include "platform/soft_blend_kernels.h"
+#include "platform/renderer/soft_blend_kernels.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

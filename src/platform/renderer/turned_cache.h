@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/row_range.h"
-#include "platform/soft_blit.h"
+#include "platform/renderer/row_range.h"
+#include "platform/renderer/soft_blit.h"
 
 // A turned draw's source pixels, row by row, as they land on the screen.
 struct Resampled {
@@ -36,6 +36,9 @@ void DrawResampled(SDL_Surface* target, const Resampled& picture, uint8_t alpha,
 
 // At the end of each presented frame: draws the frame did not make are dropped.
 void EndResampledFrame();
+
+// The most the resampled draws have held at once so far, in bytes.
+size_t MostResampledBytes();
 
 // Drops every resampled draw: images are going away, and their pixels'
 // places may be taken by others.

@@ -1,7 +1,7 @@
 // The mixing entry points hand over to the kernel set chosen for this CPU.
-#include "platform/soft_blend.h"
+#include "platform/renderer/soft_blend.h"
 
-#include "platform/soft_blend_dispatch.h"
+#include "platform/renderer/soft_blend_dispatch.h"
 
 const BlendKernels* Avx2Kernels() {
 #if defined(__x86_64__)

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/row_range.h"
-#include "platform/soft_blend.h"
+#include "platform/renderer/row_range.h"
+#include "platform/renderer/soft_blend.h"
 
 struct SoftBlit {
     const uint32_t* pixels;  // 0xAARRGGBB source picture

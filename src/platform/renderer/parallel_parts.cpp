@@ -1,4 +1,4 @@
-#include "platform/parallel_parts.h"
+#include "platform/renderer/parallel_parts.h"
 
 #include <algorithm>
 #include <condition_variable>
