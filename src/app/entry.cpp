@@ -19,5 +19,6 @@ int main(int argc, char** argv)
         std::printf("osterwyn %s\n", GameVersion());
         return 0;
     }
-    return RunProgram(line.start);
+    // A game that cannot start (no window, another copy running) ends with status 1.
+    return RunProgram(line.start) == 0 ? 0 : 1;
 }

@@ -31,6 +31,11 @@ void ResetDataFiles();
 void ResetHeadlessOutput();
 void ResetWindow();
 
+// Real window: the input's watch for presses shorter than a frame starts with
+// the window, and each presented frame ends one sampling period.
+void StartPressWatch();
+void EndInputFrame();
+
 // Called by FlipScreen in headless mode after the picture is presented.
 void CapturePresentedFrame();
 void RunFrameHook();
