@@ -97,9 +97,11 @@ press_button() {
     sleep 0.12
 }
 
-# The title's first button starts the tutorial: a real click on its hit box.
+# The title's first button starts the tutorial: a real click on its hit box,
+# as short as a tool makes it (press and release within one frame); the shots
+# counted in Save.dat at the end show that it started the battle.
 point_at 120 524
-press_button 1
+xdotool click 1
 sleep 5  # the start caption blocks the weapons for its first 255 frames
 
 # A few seconds of play: run, aim, fire, reload, switch weapons.
@@ -138,4 +140,6 @@ game_pid=""
 [ -f "$work/Save.dat" ] || fail "no Save.dat was written"
 size="$(stat -c %s "$work/Save.dat")"
 [ "$size" -eq 158 ] || fail "Save.dat has $size bytes, not 158"
+fired="$(od -An -t d4 -j 124 -N 4 "$work/Save.dat" | tr -d ' ')"
+[ "$fired" -gt 0 ] || fail "no shot was fired: the short click on the title did not start the tutorial"
 echo "window_smoke: passed (screenshot $shots/window_smoke.png)"
