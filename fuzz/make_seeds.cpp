@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kSeedsPerKind = 6;
+constexpr size_t kLargestSeed = 12 * 1024;  // small inputs keep the fuzzers fast
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -30,16 +31,20 @@ std::vector<uint8_t> ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The smallest entries whose path ends in the extension, smallest first.
-std::vector<ArchiveInput> Smallest(const ArchiveReader& archive, const std::string& extension) {
+// Small entries whose path ends in the extension, spread from the smallest
+// to the largest small one, smallest first.
+std::vector<ArchiveInput> SmallOnes(const ArchiveReader& archive, const std::string& extension) {
     std::vector<ArchiveInput> found;
     for (const std::string& path : archive.Paths()) {
         if (!path.ends_with(extension)) continue;
-        if (std::optional<std::vector<uint8_t>> bytes = archive.Read(path)) found.push_back({path, std::move(*bytes)});
+        std::optional<std::vector<uint8_t>> bytes = archive.Read(path);
+        if (bytes && bytes->size() <= kLargestSeed) found.push_back({path, std::move(*bytes)});
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.bytes.size() < b.bytes.size(); });
-    if (found.size() > kSeedsPerKind) found.resize(kSeedsPerKind);
-    return found;
+    if (found.size() <= kSeedsPerKind) return found;
+    std::vector<ArchiveInput> spread;
+    for (size_t i = 0; i < kSeedsPerKind; ++i) spread.push_back(found[i * (found.size() - 1) / (kSeedsPerKind - 1)]);
+    return spread;
 }
 
 void WriteSeeds(const fs::path& folder, const std::vector<ArchiveInput>& entries) {
@@ -81,8 +86,8 @@ int main(int argc, char** argv) {
     if (!archive.Open(argv[1], OSTERWYN_ARCHIVE_KEY)) return 1;
     const fs::path out = argv[3];
 
-    const std::vector<ArchiveInput> images = Smallest(archive, ".png");
-    std::vector<ArchiveInput> sounds = Smallest(archive, ".ogg");
+    const std::vector<ArchiveInput> images = SmallOnes(archive, ".png");
+    std::vector<ArchiveInput> sounds = SmallOnes(archive, ".ogg");
     WriteSeeds(out / "png", images);
     for (const auto& fixture : fs::directory_iterator(argv[2])) {
         if (fixture.path().extension() == ".ogg") sounds.push_back({fixture.path().string(), ReadFile(fixture.path())});

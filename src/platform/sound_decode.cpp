@@ -236,7 +236,7 @@ int OggStream::Decode(float* out, int maxFrames) {
         const long n = ReadFloat(file_, &planes, maxFrames - filled, &link);
         if (n == OV_HOLE && ++holes <= kHolesSkipped) continue;  // a missing page: play on past it
         if (n == 0) break;
-        failed_ = n < 0 || !SameLayout(link);
+        failed_ = n < 0 || n > maxFrames - filled || !SameLayout(link);
         if (failed_) break;
         Interleave(planes, n, Channels(), out + filled * Channels());
         filled += static_cast<int>(n);
