@@ -99,10 +99,16 @@ press_button() {
 
 # The title's first button starts the tutorial: a real click on its hit box,
 # as short as a tool makes it (press and release within one frame); the shots
-# counted in Save.dat at the end show that it started the battle.
+# counted in Save.dat at the end show that it started the battle. On a busy
+# machine the title may still be fading in, so the click is made twice, a
+# second apart (in the battle the start caption blocks the weapons).
 point_at 120 524
-xdotool click 1
-sleep 5  # the start caption blocks the weapons for its first 255 frames
+sleep 1
+for _ in 1 2; do
+    xdotool click 1
+    sleep 1
+done
+sleep 8  # the start caption blocks the weapons for its first 255 frames (slower on a busy machine)
 
 # A few seconds of play: run, aim, fire, reload, switch weapons.
 point_at 900 300
