@@ -28,7 +28,8 @@ void SealIndex(std::vector<uint8_t>& bytes) {
     const uint64_t offset = Get32(&bytes[12]);
     const uint64_t size = Get32(&bytes[16]);
     if (offset + size > bytes.size()) return;
-    std::vector<uint8_t> index(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset + size));
+    std::vector<uint8_t> index(bytes.begin() + static_cast<long>(offset),
+                               bytes.begin() + static_cast<long>(offset + size));
     ApplyArchiveKeystream(index, OSTERWYN_ARCHIVE_KEY);
     Put32(&bytes[20], static_cast<uint32_t>(crc32(0, index.data(), static_cast<uInt>(index.size()))));
 }

@@ -149,7 +149,8 @@ void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
 
 // Said once, from the audio thread; later plays of the sound are refused.
 void RefuseStream(const SoundData& data) {
-    if (!data.refused.exchange(true)) std::fprintf(stderr, "sound %s: damaged audio data; playing on without it\n", data.name.c_str());
+    if (data.refused.exchange(true)) return;
+    std::fprintf(stderr, "sound %s: damaged audio data; playing on without it\n", data.name.c_str());
 }
 
 void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {

@@ -76,7 +76,8 @@ constexpr ov_callbacks kMemoryCallbacks{MemoryRead, MemorySeek, nullptr, MemoryT
 // zero on a crafted file, which then fails the call instead of the program.
 bool OpenOgg(OggMemoryReader& reader, OggVorbis_File& file) {
     int result = OV_EFAULT;
-    const bool ran = CatchingArithmeticTrap([&] { result = ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks); });
+    const bool ran =
+        CatchingArithmeticTrap([&] { result = ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks); });
     if (ran && result == 0) return true;
     if (!ran) ov_clear(&file);
     return false;
@@ -103,7 +104,8 @@ struct ClosingOgg {
 bool ReadLayout(OggVorbis_File& file, SoundData& data, std::string& error) {
     const vorbis_info* first = ov_info(&file, 0);
     if (!first || first->channels < 1 || first->channels > 2) {
-        error = "it has " + std::to_string(first ? first->channels : 0) + " channels; only mono or stereo can be played";
+        const int channels = first ? first->channels : 0;
+        error = "it has " + std::to_string(channels) + " channels; only mono or stereo can be played";
         return false;
     }
     if (first->rate < kLowestSoundRate || first->rate > kHighestSoundRate) {
