@@ -99,16 +99,15 @@ press_button() {
 
 # The title's first button starts the tutorial: a real click on its hit box,
 # as short as a tool makes it (press and release within one frame); the shots
-# counted in Save.dat at the end show that it started the battle. On a busy
-# machine the title may still be fading in, so the click is made twice, a
-# second apart (in the battle the start caption blocks the weapons).
+# counted in Save.dat at the end show that it started the battle, the only way
+# into it. On a busy machine the title may still be on its way, so the click
+# is made a few times (in the battle the start caption blocks the weapons).
 point_at 120 524
-sleep 1
-for _ in 1 2; do
+for _ in $(seq 6); do
     xdotool click 1
     sleep 1
 done
-sleep 8  # the start caption blocks the weapons for its first 255 frames (slower on a busy machine)
+sleep 4  # the start caption blocks the weapons for its first 255 frames
 
 # A few seconds of play: run, aim, fire, reload, switch weapons.
 point_at 900 300
@@ -122,6 +121,10 @@ press_button 3
 for _ in 1 2 3 4; do press_button 1; done
 hold_key "$gamewin" r
 sleep 1
+for _ in $(seq 10); do  # short clicks fire too; a busy machine may only now be past the start caption
+    xdotool click 1
+    sleep 0.5
+done
 alive
 if command -v import >/dev/null; then
     import -window root "$shots/window_smoke.png" 2>/dev/null || fail "the screenshot could not be taken"
