@@ -5,7 +5,8 @@ OSTERWYN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OSTERWYN_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
                    fonts-ipafont-gothic libpng-dev zlib1g-dev libogg-dev libvorbis-dev libcairo2-dev
                    libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool xauth imagemagick
-                   desktop-file-utils appstream file)
+                   desktop-file-utils appstream file
+                   clang libclang-rt-14-dev)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -35,4 +36,22 @@ build_in() {
         cmake -S "$OSTERWYN_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     fi
     ninja -C "$dir"
+}
+
+# run_all_of JOBS: runs the commands read from standard input (one a line,
+# through bash), JOBS at a time; fails when any of them failed.
+run_all_of() {
+    local jobs="$1" status_dir number=0 failed=0
+    status_dir="$(mktemp -d)"
+    while IFS= read -r command; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.2; done
+        number=$((number + 1))
+        (bash -c "$command"; echo $? >"$status_dir/$number") &
+    done
+    wait
+    for status in "$status_dir"/*; do
+        [ "$(cat "$status")" -eq 0 ] || failed=1
+    done
+    rm -rf "$status_dir"
+    return "$failed"
 }

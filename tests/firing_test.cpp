@@ -162,6 +162,24 @@ TEST_F(FiringTest, RingSendsThirtySixExplosiveShotsFromThePlayersCentre) {
     EXPECT_EQ(CountLive(cartridgeCases), 1);
 }
 
+// A damaged Save.dat may hold the largest count: every way of firing stops there.
+TEST_F(FiringTest, ShotsFiredSaturatesOnEveryFiringPattern) {
+    struct Case {
+        const char* pattern;
+        int weapon;
+    } cases[] = {{"single", 9}, {"pump shotgun", 12}, {"knives", 17}, {"ring", 19}};
+    for (const Case& c : cases) {
+        Arm(c.weapon, 8);
+        settings.shotsFired = INT32_MAX;
+        for (Shot& shot : shots) shot.live = 0;
+        Click();
+        SleepMilliseconds(2000);
+        FireFrame();
+        EXPECT_GT(LiveShots(), 0) << c.pattern;
+        EXPECT_EQ(settings.shotsFired, INT32_MAX) << c.pattern;
+    }
+}
+
 TEST_F(FiringTest, FullShotPoolLosesShotsButKeepsTheRounds) {
     struct Case { int weapon; bool held; int freeRecords, wantShots, wantMagazine; } cases[] = {
         {1, true, 0, 0, 10},    // the interval is used up, no round spent

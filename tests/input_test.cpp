@@ -1,5 +1,6 @@
 // Input edges, the cursor filter's clamps and the sensitivity edge cases.
 #include <cmath>
+#include <limits>
 
 #include "app_test_support.h"
 
@@ -69,6 +70,12 @@ TEST_F(InputTest, FilterCursorScalesMotionAndClamps)
         {SCENE_TITLE, 2.0f, 100, 100, 40, 40, 0, 0},
         {SCENE_BATTLE, 2.0f, 100, 100, 40, 40, 0, 70},         // the HUD strip is out of reach in battle
         {SCENE_BATTLE, 1.0f, 640, 71, 640, 70, 640, 70},
+        // Damaged values: no wild factor converts a number an int cannot hold,
+        // and one that is not a number moves the cursor at the default speed.
+        {SCENE_TITLE, 1e30f, 100, 100, 101, 99, 1280, 0},
+        {SCENE_TITLE, -1e30f, 100, 100, 101, 99, 0, 720},
+        {SCENE_TITLE, std::numeric_limits<float>::quiet_NaN(), 300, 300, 310, 280, 310, 280},
+        {SCENE_TITLE, std::numeric_limits<float>::infinity(), 300, 300, 310, 280, 310, 280},
     };
     for (const FilterCase& c : cases) {
         SceneId = c.scene;
@@ -105,6 +112,9 @@ TEST_F(InputTest, SensitivityKeysStepInSinglePrecisionAndClamp)
         {"a short file's -1 rises to the minimum", -1.0f, {}, 0.1f, 10, 0, 119},
         {"a damaged huge value falls to the maximum", 1e30f, {}, 2.0f, 200, 0, 119},
         {"down from 0.5", 0.5f, {KEY_LBRACKET}, 0.5f - 0.01f, 49, 0, 119},
+        {"not a number takes the default", std::numeric_limits<float>::quiet_NaN(), {KEY_LBRACKET}, 1.0f - 0.01f, 99, 0, 119},
+        {"infinity takes the default", std::numeric_limits<float>::infinity(), {}, 1.0f, 100, 0, 0},
+        {"minus infinity takes the default", -std::numeric_limits<float>::infinity(), {KEY_RBRACKET}, 1.0f + 0.01f, 100, 0, 119},
     };
     for (const SensitivityCase& c : cases) {
         SceneId = SCENE_TITLE;

@@ -1,6 +1,9 @@
 // The pause menu over a battle and the quit confirmation over any screen.
 #include "app/pause_menu.h"
 
+#include "app/main_loop.h"
+#include "battle/player.h"
+
 #include "menu_test_support.h"
 #include "ui/widgets.h"
 
@@ -55,6 +58,22 @@ TEST_F(PauseMenuTest, EachButtonActsOnItsClick) {
         EXPECT_EQ(quitConfirmOpen, c.quitOpen) << "y " << c.y;
         EXPECT_TRUE(Requested(kSoundBack)) << "y " << c.y;
     }
+}
+
+// The skill of position class 1 slows every frame to 25 ms; leaving the battle
+// ends that pace, while the next battle still hears the skill end.
+TEST_F(PauseMenuTest, ReturningToTheTitleEndsTheSlowSkillPace) {
+    player.positionClass = 1;
+    player.skillRunning = 1;
+    player.skillWasRunning = 1;
+    ASSERT_EQ(MinimumFrameMs(), 25);
+    PointAt(100, 130);
+    LeftClick();
+    Frame(RunPauseMenu);
+    EXPECT_EQ(SceneId, SCENE_TITLE);
+    EXPECT_EQ(MinimumFrameMs(), 17);
+    EXPECT_EQ(player.skillWasRunning, 1);
+    player = Player{};
 }
 
 TEST_F(PauseMenuTest, HoverHighlightsOnlyInsideTheHotRectangle) {

@@ -78,6 +78,27 @@ std::vector<uint8_t> EncodeTone(int milliseconds, int rate, int channels) {
     return out;
 }
 
+// A file of tests/fixtures.
+std::vector<uint8_t> FixtureBytes(const std::string& name) {
+    std::ifstream file(std::string(OSTERWYN_SOURCE_DIR) + "/tests/fixtures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The same file with another sample rate in its identification header (the
+// first page), the page checksum made right again.
+std::vector<uint8_t> WithRate(std::vector<uint8_t> bytes, uint32_t rate) {
+    const size_t rateAt = 27 + bytes[26] + 12;  // after the lacing values: type, "vorbis", version, channels
+    for (int i = 0; i < 4; ++i) bytes[rateAt + i] = static_cast<uint8_t>(rate >> (8 * i));
+    ogg_page page{};
+    page.header = bytes.data();
+    page.header_len = static_cast<long>(27 + bytes[26]);
+    page.body = bytes.data() + page.header_len;
+    page.body_len = 0;
+    for (int i = 0; i < bytes[26]; ++i) page.body_len += bytes[27 + i];
+    ogg_page_checksum_set(&page);
+    return bytes;
+}
+
 struct ToneFile {
     const char* name;
     int milliseconds;
@@ -371,6 +392,71 @@ TEST_F(SoundTest, MixedVoicesEndAtTheirLength) {
         EXPECT_EQ(IsSoundPlaying(sound), 0) << "mixed up to 100 ms after the end";
         DeleteSound(sound);
     }
+}
+
+// Rates beyond 1000..384000 Hz (one beyond the range of an int) and layouts
+// other than mono and stereo cannot be mixed: refused at load, by name.
+TEST_F(SoundTest, UnmixableRatesAndLayoutsAreRefusedByName) {
+    WriteSoundFile("huge-rate.ogg", FixtureBytes("huge-rate.ogg"));
+    WriteSoundFile("three-channels.ogg", EncodeTone(300, 44100, 3));
+    const std::vector<uint8_t>& tone = ToneBytes(kTones[0]);
+    ASSERT_EQ(tone[27], 30) << "the first packet is the 30-byte identification header";
+    const uint32_t rates[] = {999, 1000, 384000, 384001};
+    for (const uint32_t rate : rates) WriteSoundFile("rate" + std::to_string(rate) + ".ogg", WithRate(tone, rate));
+    struct Case {
+        std::string name;
+        const char* reason;  // nullptr: played
+    } cases[] = {
+        {"huge-rate.ogg", "sample rate"}, {"three-channels.ogg", "3 channels"}, {"rate999.ogg", "sample rate 999 Hz"},
+        {"rate1000.ogg", nullptr},        {"rate384000.ogg", nullptr},          {"rate384001.ogg", "sample rate 384001 Hz"},
+    };
+    for (const int mode : {SOUND_LOAD_DECODED, SOUND_LOAD_COMPRESSED}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + " mode " + std::to_string(mode));
+            ::testing::internal::CaptureStderr();
+            const int sound = Load(c.name, mode);
+            const std::string message = ::testing::internal::GetCapturedStderr();
+            if (!c.reason) {
+                EXPECT_GT(sound, 0) << message;
+                continue;
+            }
+            EXPECT_EQ(sound, -1);
+            EXPECT_NE(message.find(c.name), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        }
+    }
+}
+
+// One byte of one of our tracks changed, checksums made right again: decoded
+// at load it is refused, but as streamed music it loads, and looping it once
+// made libvorbis divide by zero on the audio thread. The voice stops, the
+// file is named once, later plays are refused, and other music plays on.
+TEST_F(SoundTest, DamagedStreamStopsOnceAndOtherMusicPlaysOn) {
+    WriteSoundFile("crafted-residue.ogg", FixtureBytes("crafted-residue.ogg"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("crafted-residue.ogg", SOUND_LOAD_DECODED), -1);
+    ::testing::internal::GetCapturedStderr();
+    const int damaged = Load("crafted-residue.ogg", SOUND_LOAD_COMPRESSED);
+    ASSERT_GT(damaged, 0);
+    ASSERT_TRUE(SoundIsStreamed(damaged));
+    const int music = Load(kMusicTones.name, SOUND_LOAD_COMPRESSED);
+
+    constexpr int kBlock = 1024;
+    std::vector<float> mix(2 * kBlock);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), 0);
+    EXPECT_EQ(PlaySound(music, PLAY_LOOP, 1), 0);
+    for (int round = 0; round < 3; ++round) {
+        for (int block = 0; block < 100; ++block) RenderAudio(mix.data(), kBlock, 44100);  // loops many times
+        EXPECT_EQ(IsSoundPlaying(damaged), 0);
+        EXPECT_EQ(IsSoundPlaying(music), 1);
+        EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), -1) << "asked again, as a battle does while it is silent";
+    }
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("crafted-residue.ogg"), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_GT(*std::max_element(mix.begin(), mix.end()), 0.1f) << "the other music is heard";
 }
 
 }  // namespace

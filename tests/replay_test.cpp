@@ -131,6 +131,7 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
         {"--script " + Path("script.txt"), "4 press f1\n", "line 1"},
         {"--script " + Path("script.txt"), "0 close\n", "line 1"},
         {"--data " + Path("absent.VUZOdE"), "", "absent.VUZOdE"},
+        {"--monkey 0", "", "--monkey"},
     };
     for (const Case& c : cases) {
         if (!c.script.empty()) WriteScript(c.script);
@@ -142,6 +143,25 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
         EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
         EXPECT_TRUE(result.lines.empty());
     }
+}
+
+// Random input: one seed plays one game, another seed another; a quit on the
+// way starts the game again, so that every frame asked for is played.
+TEST_F(ReplayTest, MonkeyPlaysEveryFrameAndTheSameGameForOneSeed)
+{
+    const std::string quitEarly = WriteScript("20 close\n21 down y\n40 up y\n");
+    const std::string arguments = "--start title --monkey 400 --dump-every 100 --script " + quitEarly;
+    const auto runFresh = [&](const std::string& seed) {  // each from no Save.dat
+        std::filesystem::remove(Path("Save.dat"));
+        return Run("--seed " + seed + " " + arguments);
+    };
+    const ReplayResult first = runFresh("3");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_TRUE(std::filesystem::exists(Path("Save.dat"))) << "the quit box was answered yes";
+    ASSERT_EQ(first.lines.size(), 4u);
+    EXPECT_EQ(Field(first.lines[3], "frame"), 400);
+    EXPECT_EQ(runFresh("3").lines, first.lines);
+    EXPECT_NE(runFresh("4").lines, first.lines);
 }
 
 TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle)

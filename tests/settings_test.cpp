@@ -1,5 +1,7 @@
 // Save.dat: layout, defaults, damaged files, the whole-file replacement, and
 // the start-up launcher.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -139,7 +141,29 @@ TEST_F(SettingsTest, DamagedFilesNeverCrashAndLongFilesAreCutAt158)
     }
 }
 
-TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysSo)
+// Bytes 133..136 holding a value that is not a finite number (a damaged file)
+// give the default sensitivity, and the repaired value is what is saved.
+TEST_F(SettingsTest, NonFiniteSensitivityTakesTheDefault)
+{
+    for (const uint32_t bits : {0x7FC00000u, 0xFFC00001u, 0x7F800000u, 0xFF800000u}) {  // NaNs, infinities
+        ApplyDefaultSettings();
+        uint8_t bytes[kSettingsFileSize];
+        EncodeSettings(bytes);
+        for (int i = 0; i < 4; ++i) bytes[133 + i] = static_cast<uint8_t>(bits >> (8 * i));
+        WriteBytes("Save.dat", std::vector<uint8_t>(bytes, bytes + kSettingsFileSize));
+        ReadLikeStartUp();
+        EXPECT_EQ(mouseSensitivity, kDefaultMouseSensitivity) << std::hex << bits;
+        WriteSettingsFile();
+        const std::vector<uint8_t> saved = ReadBytes("Save.dat");
+        EXPECT_EQ((std::vector<uint8_t>(saved.begin() + 133, saved.begin() + 137)),
+                  (std::vector<uint8_t>{0, 0, 0x80, 0x3F}))
+            << std::hex << bits;
+    }
+}
+
+// Every failed save says so in one line, with the system's reason, and the
+// old file stays whole.
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy)
 {
     ApplyDefaultSettings();
     WriteSettingsFile();
@@ -149,9 +173,29 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysSo)
     testing::internal::CaptureStderr();
     WriteSettingsFile();
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("Save.dat"), std::string::npos);
+    EXPECT_NE(message.find("Save.dat.tmp (" + std::string(std::strerror(EISDIR)) + ")"), std::string::npos) << message;
+    EXPECT_NE(message.find("the options and records were not saved"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
     EXPECT_EQ(ReadBytes("Save.dat"), old);
+}
+
+// A Save.dat the player made read-only is left alone, even where the folder
+// would let it be replaced.
+TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo)
+{
+    ApplyDefaultSettings();
+    WriteSettingsFile();
+    const std::vector<uint8_t> old = ReadBytes("Save.dat");
+    std::filesystem::permissions("Save.dat", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+    settings.masterVolume = 0;
+    testing::internal::CaptureStderr();
+    WriteSettingsFile();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, "osterwyn: Save.dat is read-only; the options and records were not saved\n");
+    EXPECT_EQ(ReadBytes("Save.dat"), old);
+    EXPECT_FALSE(std::filesystem::exists("Save.dat.tmp"));
+    std::filesystem::permissions("Save.dat", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(SettingsTest, WorkingCopiesFollowTheFile)

@@ -118,19 +118,36 @@ TEST_F(SpawnerTest, TutorialLevelRiseKeepsQuotas) {
     EXPECT_EQ(enemies[0].hp, 350 * 3);
 }
 
-TEST_F(SpawnerTest, FullPoolStillCountsRequests) {
+// Requests a full pool turns away are not counted, so later beats make them
+// once there is room: the battle can still reach its total.
+TEST_F(SpawnerTest, FullPoolDefersRequestsToLaterBeats) {
     FillEnemyPool(25);
     const Enemy& last = enemies[kEnemyCount - 1];
     const double lastX = last.x;
     const int lastHp = last.hp;
     StartAs(6, 2, 0);
     for (int call = 0; call < 1500; ++call) SpawnTick();  // beats 1..5
-    EXPECT_EQ(spawn.spawnedTotal, 9);
-    EXPECT_EQ(spawn.spawnedByClass[0], 5);
-    EXPECT_EQ(spawn.spawnedByClass[1], 4);
+    EXPECT_EQ(spawn.spawnedTotal, 0);
+    EXPECT_EQ(spawn.spawnedByClass[0], 0);
+    EXPECT_EQ(spawn.spawnedByClass[1], 0);
     EXPECT_EQ(CountLive(enemies), kEnemyCount);
     EXPECT_EQ(last.x, lastX);
     EXPECT_EQ(last.hp, lastHp);
+
+    enemies[3].live = 0;
+    enemies[9].live = 0;
+    for (int call = 0; call < 300; ++call) SpawnTick();  // beat 6: one row 25
+    EXPECT_EQ(spawn.spawnedTotal, 1);
+    EXPECT_EQ(spawn.spawnedByClass[0], 1);
+    EXPECT_EQ(RowOf(enemies[3]), 25);
+    EXPECT_EQ(enemies[9].live, 0);
+
+    while (spawn.spawnedTotal < battle.enemyTotal) {
+        for (Enemy& enemy : enemies) enemy.live = 0;  // the player keeps up
+        DriverCall();
+    }
+    EXPECT_EQ(spawn.spawnedByClass[0] + spawn.spawnedByClass[1] + spawn.spawnedByClass[2] + spawn.spawnedByClass[3],
+              battle.enemyTotal);
 }
 
 TEST_F(SpawnerTest, NewEnemyEntersJustOffAnEdgeFacingThePlayer) {

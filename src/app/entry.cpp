@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     const FileLocations where = ChooseFileLocations(line.dataFile);
     if (!PrepareFileLocations(where) || !UseFileLocations(where)) return 1;
     EnableFrameStats(line.stats);
+    // A game that cannot start (no window, another copy running) ends with status 1.
     const int result = RunProgram(line.start);
     if (line.stats) PrintFrameStats(stdout);
-    return result;
+    return result == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "app/input.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "app/app_state.h"
@@ -18,17 +19,15 @@ constexpr float kSensitivityMax = 2.0f;
 constexpr int kReadoutFrames = 119;
 constexpr int kBattleTopLimit = 70;
 
-int ClampAxis(int value, int low, int high)
+// Scales the hand motion since the last frame about the anchor, truncated
+// toward zero and clamped. Clamped before it becomes an integer, so that no
+// sensitivity, however wild, converts a value an int cannot hold.
+int ScaledAxis(int anchor, int cursor, int low, int high)
 {
-    if (value <= low) return low;
-    if (value >= high) return high;
-    return value;
-}
-
-// Scales the hand motion since the last frame about the anchor.
-int ScaledAxis(int anchor, int cursor)
-{
-    return static_cast<int>(anchor + (cursor - anchor) * static_cast<double>(mouseSensitivity));
+    const double scaled = anchor + (cursor - anchor) * static_cast<double>(mouseSensitivity);
+    if (!(scaled > low)) return low;
+    if (scaled >= high) return high;
+    return static_cast<int>(scaled);
 }
 
 }  // namespace
@@ -59,12 +58,13 @@ void SampleKeys()
 
 void FilterCursor()
 {
+    KeepSensitivityFinite();
     int cx = 0;
     int cy = 0;
     GetMousePosition(&cx, &cy);
     const int top = SceneId == SCENE_BATTLE ? kBattleTopLimit : 0;
-    const int x = ClampAxis(ScaledAxis(input.anchorX, cx), 0, 1280);
-    const int y = ClampAxis(ScaledAxis(input.anchorY, cy), top, 720);
+    const int x = ScaledAxis(input.anchorX, cx, 0, 1280);
+    const int y = ScaledAxis(input.anchorY, cy, top, 720);
     SetMousePosition(x, y);
 
     const float before = mouseSensitivity;
@@ -74,6 +74,11 @@ void FilterCursor()
     } else if (sensitivityReadoutTimer > 0) {
         --sensitivityReadoutTimer;
     }
+}
+
+void KeepSensitivityFinite()
+{
+    if (!std::isfinite(mouseSensitivity)) mouseSensitivity = kDefaultMouseSensitivity;
 }
 
 void AdjustSensitivity()

@@ -15,6 +15,7 @@ struct InputState {
 
 extern InputState input;
 extern float mouseSensitivity;      // 0.1 .. 2.0
+constexpr float kDefaultMouseSensitivity = 1.0f;
 extern int sensitivityPercent;      // trunc(mouseSensitivity * 100)
 extern int sensitivityReadoutTimer; // frames the read-out still shows
 
@@ -23,6 +24,8 @@ void SampleInput();
 void SampleKeys();
 void FilterCursor();
 void AdjustSensitivity();
+// A stored value that is not a finite number (a damaged Save.dat) becomes the default.
+void KeepSensitivityFinite();
 
 bool KeyPressed(int code);  // down now, up at the previous sampling
 bool KeyHeld(int code);

@@ -5,6 +5,7 @@
 #include "app/input.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
+#include "battle/player.h"
 #include "platform/platform.h"
 #include "ui/widgets.h"
 
@@ -22,6 +23,9 @@ void ApplyPauseButton(int index) {
     case 0:  // abandon the battle
         FadeLevel = 0;
         SceneId = SCENE_TITLE;
+        // The skill ends with the battle: its slower frame pace must not follow
+        // the player to the title.
+        player.skillRunning = 0;
         break;
     case 1:
         quitConfirmOpen = 1;

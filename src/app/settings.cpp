@@ -1,7 +1,10 @@
 #include "app/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/input.h"
@@ -127,6 +130,36 @@ void SyncWorkingFolder()
     }
 }
 
+int LastError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// 0, or the reason (errno) of the first step that failed; nothing is left behind then.
+int WriteTempFile(const uint8_t* bytes, size_t size)
+{
+    std::FILE* file = std::fopen(kSettingsTempPath, "wb");
+    if (!file) return LastError();
+    int error = WriteWholeFile(file, bytes, size) ? 0 : LastError();
+    if (std::fclose(file) != 0 && error == 0) error = LastError();
+    if (error != 0) std::remove(kSettingsTempPath);
+    return error;
+}
+
+// Not writable for us, or for nobody at all (the superuser passes every access check).
+bool ReadOnly(const char* path)
+{
+    struct stat status {};
+    if (stat(path, &status) != 0) return false;
+    return access(path, W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+void ReportFailedSave(const char* path, int error)
+{
+    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path,
+                 std::strerror(error));
+}
+
 }  // namespace
 
 void ResetSettingsBeforeRead()
@@ -148,7 +181,7 @@ void ApplyDefaultSettings()
     for (int32_t& rank : settings.stageBestRank) rank = 5;
     std::memset(settings.unlockLocked, 1, sizeof settings.unlockLocked);
     settings.finalLocked = 1;
-    mouseSensitivity = 1.0f;
+    mouseSensitivity = kDefaultMouseSensitivity;
     settings.musicVolume = 50;
     settings.effectsVolume = 50;
     settings.masterVolume = 125;
@@ -167,6 +200,7 @@ void DecodeSettings(const uint8_t* bytes, size_t size)
 {
     Decoder decoder{bytes, size};
     VisitSettingsFields(decoder);
+    KeepSensitivityFinite();
 }
 
 void ReadSettingsFile()
@@ -183,22 +217,25 @@ void ReadSettingsFile()
 }
 
 // Written beside Save.dat and renamed over it, so the file on disk is always
-// the whole old one or the whole new one.
+// the whole old one or the whole new one. A Save.dat the player made
+// read-only is left as it is: the rename would replace it all the same.
 void WriteSettingsFile()
 {
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
 
-    std::FILE* file = std::fopen(kSettingsTempPath, "wb");
-    if (!file) {
-        std::fprintf(stderr, "osterwyn: cannot write %s\n", kSettingsTempPath);
+    if (ReadOnly(kSettingsPath)) {
+        std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
         return;
     }
-    const bool written = WriteWholeFile(file, bytes, sizeof bytes);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(kSettingsTempPath, kSettingsPath) != 0) {
-        std::fprintf(stderr, "osterwyn: cannot write %s; the previous one is kept\n", kSettingsPath);
+    if (const int error = WriteTempFile(bytes, sizeof bytes)) {
+        ReportFailedSave(kSettingsTempPath, error);
+        return;
+    }
+    if (std::rename(kSettingsTempPath, kSettingsPath) != 0) {
+        const int error = LastError();
         std::remove(kSettingsTempPath);
+        ReportFailedSave(kSettingsPath, error);
         return;
     }
     SyncWorkingFolder();
@@ -210,4 +247,9 @@ void TakeSettingsWorkingCopies()
     std::memcpy(chapterDoneShown, settings.chapterDone, sizeof chapterDoneShown);
     finalLockedShown = settings.finalLocked;
     std::memcpy(unlockAtStart, settings.unlockLocked, sizeof unlockAtStart);
+}
+
+void CountLifetime(int32_t& counter)
+{
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 }

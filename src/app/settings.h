@@ -50,6 +50,9 @@ void ReadSettingsFile();
 // rename); a failure leaves the old file and says so on stderr.
 void WriteSettingsFile();
 void TakeSettingsWorkingCopies();
+// Adds one to a lifetime counter (shotsFired, lifetimeKills); a damaged
+// Save.dat may hold any count, so it stops at the largest instead of wrapping.
+void CountLifetime(int32_t& counter);
 
 // The start-up launcher: full screen or windowed, 16- or 32-bit images.
 void RunLauncher();

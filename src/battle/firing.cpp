@@ -86,7 +86,7 @@ void QueuePendingCase() {
 bool FireOneRound() {
     Shot* shot = FirstFree(shots);
     if (!shot) return false;
-    settings.shotsFired += 1;
+    CountLifetime(settings.shotsFired);
     PlaceAimedShot(*shot);
     RequestGunshot();
     return true;
@@ -104,7 +104,7 @@ bool PlacePellets(int count, bool soundEach) {
 }
 
 void FinishBlast() {
-    settings.shotsFired += 1;
+    CountLifetime(settings.shotsFired);
     SpendRound();
     player.firedRecentlyTimer = kFiredIndicatorFrames;
 }
@@ -217,7 +217,7 @@ void ThrowKnives() {
         Shot* shot = FirstFree(shots);
         if (!shot) break;
         PlaceShot(*shot, MuzzleX(), MuzzleY(), player.aim + turn);
-        settings.shotsFired += 1;
+        CountLifetime(settings.shotsFired);
         SpendRound();
         player.firedRecentlyTimer = kFiredIndicatorFrames;
     }

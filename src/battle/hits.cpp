@@ -3,7 +3,6 @@
 #include "app/sound_effects.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/settings.h"
 #include "app/sound_control.h"
@@ -105,10 +104,6 @@ int32_t ScoreMultiplied(int32_t s, float combo) {
     return s * 10;
 }
 
-// A damaged Save.dat may hold any count; it must not overflow.
-void CountLifetimeKill() {
-    if (settings.lifetimeKills < std::numeric_limits<int32_t>::max()) ++settings.lifetimeKills;
-}
 
 bool InBlast(const Explosion& explosion, double x, double y) {
     return WithinDistance(kBlastRadius, explosion.x, explosion.y, x, y);
@@ -182,7 +177,7 @@ void CreditKill(int enemySlot) {
     // A minion feeds the combo and the score, but is no kill and buys no time.
     if (!IsMinion(enemy)) {
         ++battle.killCount;
-        CountLifetimeKill();
+        CountLifetime(settings.lifetimeKills);
         SpawnTimeBonusLabel(enemy.x, enemy.y, enemy.enemyClass);
         if (enemy.enemyClass >= 0 && enemy.enemyClass < 4) battle.timeLeft += kTimeBonusByClass[enemy.enemyClass];
     }

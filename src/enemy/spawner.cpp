@@ -78,21 +78,22 @@ void SpawnTick() {
     ++spawn.spawnFrame;
 }
 
+// A request the full pool turned away is not counted, so a later beat makes
+// it: otherwise the battle could never reach its kill target.
 void SpawnIfUnderQuota(int row) {
     const int enemyClass = enemyTypes[row].enemyClass;
     if (spawn.spawnedByClass[enemyClass] >= ClassQuota(enemyClass)) return;
-    SpawnEnemy(row);
-    // Counted even when the pool was full, so the quotas still add up to the total.
-    ++spawn.spawnedByClass[enemyClass];
+    if (SpawnEnemy(row)) ++spawn.spawnedByClass[enemyClass];
 }
 
-void SpawnEnemy(int row) {
-    ++spawn.spawnedTotal;
+bool SpawnEnemy(int row) {
     const int slot = FindFreeEnemySlot();
-    if (slot < 0) return;
+    if (slot < 0) return false;
+    ++spawn.spawnedTotal;
     InitEnemyFromType(slot, row);
     PlaceOnEdge(enemies[slot]);
     AimAtPlayer(slot);
+    return true;
 }
 
 void InitEnemyFromType(int slot, int row) {

@@ -15,6 +15,6 @@ extern SpawnState spawn;
 void ResetSpawnState();  // spawnFrame 1, the rest 0
 void SpawnTick();
 void SpawnIfUnderQuota(int row);
-void SpawnEnemy(int row);
+bool SpawnEnemy(int row);  // false (and nothing counted) when the pool is full
 void InitEnemyFromType(int slot, int row);
 void RefundSpawn(int enemyClass);  // an enemy killed by an enemy blast may be replaced

@@ -53,9 +53,11 @@ uint32_t Crc32(const uint8_t* data, size_t size) {
     return static_cast<uint32_t>(crc);
 }
 
-// Obfuscation, not security: XOR with a splitmix64 stream seeded from the key
-// (FNV-1a), also mixed with the key byte at each position. Its own inverse.
-void ApplyKeystream(std::vector<uint8_t>& bytes, const std::string& key) {
+}  // namespace
+
+// XOR with a splitmix64 stream seeded from the key (FNV-1a), also mixed with
+// the key byte at each position.
+void ApplyArchiveKeystream(std::vector<uint8_t>& bytes, const std::string& key) {
     uint64_t state = 14695981039346656037ull;
     for (unsigned char c : key) state = (state ^ c) * 1099511628211ull;
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -67,6 +69,8 @@ void ApplyKeystream(std::vector<uint8_t>& bytes, const std::string& key) {
         bytes[i] ^= static_cast<uint8_t>(z >> 24) ^ static_cast<uint8_t>(key[i % key.size()]);
     }
 }
+
+namespace {
 
 std::optional<std::vector<uint8_t>> Deflate(const std::vector<uint8_t>& bytes) {
     uLongf storedSize = compressBound(static_cast<uLong>(bytes.size()));
@@ -202,7 +206,7 @@ bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entr
     PutU32(header, static_cast<uint32_t>(index.size()));
     PutU32(header, Crc32(index.data(), index.size()));
     std::copy(header.begin(), header.end(), out.begin());
-    ApplyKeystream(index, key);
+    ApplyArchiveKeystream(index, key);
     out.insert(out.end(), index.begin(), index.end());
     return WriteWholeFile(file, out);
 }
@@ -247,7 +251,7 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
         return false;
     }
     std::vector<uint8_t>& index = *read;
-    ApplyKeystream(index, key);
+    ApplyArchiveKeystream(index, key);
     if (Crc32(index.data(), index.size()) != indexCrc) {
         Report(file, "index check failed (damaged archive or wrong key)");
         return false;

@@ -23,6 +23,10 @@ struct ArchiveInput {
 // Lower case, '\\' -> '/', no leading "./".
 std::string NormaliseArchivePath(const std::string& path);
 
+// The index's obfuscation (not security), its own inverse; for tools that
+// look into or repair an index.
+void ApplyArchiveKeystream(std::vector<uint8_t>& bytes, const std::string& key);
+
 // Writes entries in the given order; reproducible byte for byte.
 bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entries, const std::string& key);
 

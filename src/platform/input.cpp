@@ -7,6 +7,7 @@
 #include "platform/key_table.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/tap_latch.h"
 
 namespace {
 
@@ -17,8 +18,20 @@ struct ScriptedInput {
 };
 
 ScriptedInput scripted_;
+TapLatch taps_;  // real window only: scripted input has no presses between samplings
 
 bool Live() { return Platform().initialised && !Platform().headless; }
+
+// Sees every press as SDL queues it, however soon it is released.
+int SDLCALL WatchPresses(void* /*userdata*/, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && !event->key.repeat) {
+        if (const int code = KeyCodeOfScancode(event->key.keysym.scancode)) taps_.Pressed(code);
+    } else if (event->type == SDL_MOUSEBUTTONDOWN) {
+        if (event->button.button == SDL_BUTTON_LEFT) taps_.Pressed(TapLatch::kLeftButton);
+        if (event->button.button == SDL_BUTTON_RIGHT) taps_.Pressed(TapLatch::kRightButton);
+    }
+    return 1;
+}
 
 void ReadLiveKeys(unsigned char keys[256]) {
     SDL_PumpEvents();
@@ -29,6 +42,7 @@ void ReadLiveKeys(unsigned char keys[256]) {
             if (const int code = KeyCodeOfScancode(static_cast<SDL_Scancode>(scancode))) keys[code] = 1;
         }
     }
+    for (int code = 0; code < 256; ++code) keys[code] = taps_.Down(code, keys[code] == 1) ? 1 : 0;
 }
 
 // Window points to game pixels through the letterbox.
@@ -97,8 +111,18 @@ int GetMouseButtons() {
     if (!Live()) return scripted_.buttons;
     SDL_PumpEvents();
     const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+    const bool left = taps_.Down(TapLatch::kLeftButton, (state & SDL_BUTTON_LMASK) != 0);
+    const bool right = taps_.Down(TapLatch::kRightButton, (state & SDL_BUTTON_RMASK) != 0);
+    return (left ? 1 : 0) | (right ? 2 : 0);
 }
+
+void StartPressWatch() {
+    taps_ = TapLatch{};
+    SDL_DelEventWatch(WatchPresses, nullptr);
+    SDL_AddEventWatch(WatchPresses, nullptr);
+}
+
+void EndInputFrame() { taps_.EndFrame(); }
 
 void HeadlessSetKey(int code, bool down) {
     if (code > 0 && code < 256) scripted_.keys[code] = down ? 1 : 0;

@@ -39,7 +39,12 @@ size_t SoundBytes();
 size_t PresentedCopyBytes();
 size_t ArchiveIndexBytes();
 
-// Called by FlipScreen in headless mode after the picture is finished.
+// Real window: the input's watch for presses shorter than a frame starts with
+// the window, and each presented frame ends one sampling period.
+void StartPressWatch();
+void EndInputFrame();
+
+// Called by FlipScreen in headless mode after the picture is presented.
 void CapturePresentedFrame();
 void RunFrameHook();
 

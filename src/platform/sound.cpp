@@ -148,6 +148,12 @@ void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
     }
 }
 
+// Said once, from the audio thread; later plays of the sound are refused.
+void RefuseStream(const SoundData& data) {
+    if (data.refused.exchange(true)) return;
+    std::fprintf(stderr, "sound %s: damaged audio data; playing on without it\n", data.name.c_str());
+}
+
 void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {
     Voice& voice = slot.voice;
     OggStream* stream = voice.stream.get();
@@ -160,6 +166,7 @@ void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {
         const PcmView view{stream->Samples(), stream->Frames(), stream->Channels()};
         done += MixResampled(out + 2 * done, frames - done, view, nullptr, stream->Position(), step, slot.gain);
         if (done < frames && !stream->Refill(voice.loop)) {
+            if (stream->Failed()) RefuseStream(*slot.data);
             EndVoice(voice);
             return;
         }
@@ -171,8 +178,12 @@ std::shared_ptr<const SoundData> LoadSoundFile(const std::string& path, bool str
     std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
     if (!bytes) return nullptr;
     std::string error;
-    std::shared_ptr<const SoundData> data = DecodeSound(std::move(*bytes), streamed, error);
-    if (!data) std::fprintf(stderr, "sound %s: %s\n", path.c_str(), error.c_str());
+    std::shared_ptr<SoundData> data = DecodeSound(std::move(*bytes), streamed, error);
+    if (!data) {
+        std::fprintf(stderr, "sound %s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    data->name = path;
     return data;
 }
 
@@ -234,7 +245,7 @@ int PlaySound(int sound, int kind, int fromStart) {
         Lock lock(table_.mutex);
         FollowClock();
         const SoundSlot* slot = ReadySlot(sound);
-        if (!slot) return -1;
+        if (!slot || slot->data->refused) return -1;
         data = slot->data;
         newStream = NeedsNewStream(*slot, fromStart);
     }

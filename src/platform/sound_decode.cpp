@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/arithmetic_trap.h"
+
 namespace {
 
 // Ogg's page checksum: CRC-32, polynomial 0x04C11DB7, not reflected, zero start.
@@ -70,8 +72,26 @@ long MemoryTell(void* source) { return static_cast<long>(static_cast<OggMemoryRe
 
 constexpr ov_callbacks kMemoryCallbacks{MemoryRead, MemorySeek, nullptr, MemoryTell};
 
+// Every call into the decoder goes through these: libvorbis can divide by
+// zero on a crafted file, which then fails the call instead of the program.
 bool OpenOgg(OggMemoryReader& reader, OggVorbis_File& file) {
-    return ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks) == 0;
+    int result = OV_EFAULT;
+    const bool ran =
+        CatchingArithmeticTrap([&] { result = ov_open_callbacks(&reader, &file, nullptr, 0, kMemoryCallbacks); });
+    if (ran && result == 0) return true;
+    if (!ran) ov_clear(&file);
+    return false;
+}
+
+long ReadFloat(OggVorbis_File& file, float*** planes, int frames, int* link) {
+    long result = OV_EFAULT;
+    if (!CatchingArithmeticTrap([&] { result = ov_read_float(&file, planes, frames, link); })) return OV_EFAULT;
+    return result;
+}
+
+bool SeekToStart(OggVorbis_File& file) {
+    int result = OV_EFAULT;
+    return CatchingArithmeticTrap([&] { result = ov_pcm_seek(&file, 0); }) && result == 0;
 }
 
 // Closes a decoder opened at load on every way out.
@@ -83,8 +103,14 @@ struct ClosingOgg {
 // Every link of a chained file must share one layout we can mix.
 bool ReadLayout(OggVorbis_File& file, SoundData& data, std::string& error) {
     const vorbis_info* first = ov_info(&file, 0);
-    if (!first || first->channels < 1 || first->channels > 2 || first->rate <= 0) {
-        error = "only mono or stereo Vorbis can be played";
+    if (!first || first->channels < 1 || first->channels > 2) {
+        const int channels = first ? first->channels : 0;
+        error = "it has " + std::to_string(channels) + " channels; only mono or stereo can be played";
+        return false;
+    }
+    if (first->rate < kLowestSoundRate || first->rate > kHighestSoundRate) {
+        error = "its sample rate " + std::to_string(first->rate) + " Hz is outside " + std::to_string(kLowestSoundRate) +
+                ".." + std::to_string(kHighestSoundRate) + " Hz";
         return false;
     }
     for (long link = 1; link < ov_streams(&file); ++link) {
@@ -118,7 +144,7 @@ bool DecodeAll(OggVorbis_File& file, SoundData& data, std::string& error) {
     for (;;) {
         float** planes = nullptr;
         int link = 0;
-        const long n = ov_read_float(&file, &planes, 4096, &link);
+        const long n = ReadFloat(file, &planes, 4096, &link);
         if (n < 0) {
             error = "damaged audio data";
             return false;
@@ -146,7 +172,7 @@ bool OggPagesIntact(const std::vector<uint8_t>& bytes) {
     return endOfStream;
 }
 
-std::shared_ptr<const SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error) {
+std::shared_ptr<SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error) {
     if (!OggPagesIntact(bytes)) {
         error = "not a complete Ogg file (truncated or damaged)";
         return nullptr;
@@ -190,25 +216,38 @@ bool OggStream::Refill(bool loop) {
         position_ -= uint64_t{frames_ - 1} << 32;
         kept = 1;
     }
-    int decoded = Decode(samples_ + kept * channels, kChunkFrames);
-    if (decoded == 0 && loop && ov_pcm_seek(&file_, 0) == 0) decoded = Decode(samples_ + kept * channels, kChunkFrames);
+    int decoded = failed_ ? 0 : Decode(samples_ + kept * channels, kChunkFrames);
+    if (decoded == 0 && loop && !failed_) {
+        failed_ = !SeekToStart(file_);
+        if (!failed_) decoded = Decode(samples_ + kept * channels, kChunkFrames);
+    }
     frames_ = kept + static_cast<uint32_t>(decoded);
     finished_ = decoded == 0;
     return !finished_;
 }
 
+// Stops at the first error: going on decoding after one is where a damaged
+// file makes libvorbis trap.
 int OggStream::Decode(float* out, int maxFrames) {
     constexpr int kHolesSkipped = 8;
     int filled = 0;
     int holes = 0;
-    while (filled < maxFrames) {
+    while (filled < maxFrames && !failed_) {
         float** planes = nullptr;
         int link = 0;
-        const long n = ov_read_float(&file_, &planes, maxFrames - filled, &link);
-        if (n == OV_HOLE && ++holes <= kHolesSkipped) continue;  // a damaged page: play on past it
-        if (n <= 0) break;
+        const long n = ReadFloat(file_, &planes, maxFrames - filled, &link);
+        if (n == OV_HOLE && ++holes <= kHolesSkipped) continue;  // a missing page: play on past it
+        if (n == 0) break;
+        failed_ = n < 0 || n > maxFrames - filled || !SameLayout(link);
+        if (failed_) break;
         Interleave(planes, n, Channels(), out + filled * Channels());
         filled += static_cast<int>(n);
     }
     return filled;
+}
+
+// Each link was checked at load; a decoder reporting another layout is lying.
+bool OggStream::SameLayout(int link) {
+    const vorbis_info* info = ov_info(&file_, link);
+    return info && info->channels == data_->channels && info->rate == data_->rate;
 }

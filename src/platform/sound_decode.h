@@ -4,6 +4,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,13 +12,20 @@
 
 // One loaded sound, shared by the handle that loaded it and its duplicates.
 struct SoundData {
+    std::string name;             // the file, for messages
     int channels = 0;             // 1 or 2
     int rate = 0;                 // frames per second
     uint64_t frames = 0;          // length
     bool streamed = false;        // kept compressed and decoded while playing
     std::vector<float> pcm;       // interleaved samples, when decoded at load
     std::vector<uint8_t> ogg;     // the file itself, when streamed
+    // Set when a voice found the stream undecodable: it is not played again.
+    mutable std::atomic<bool> refused{false};
 };
+
+// Sample rates we mix (beyond them a file is damaged or hostile).
+constexpr long kLowestSoundRate = 1000;
+constexpr long kHighestSoundRate = 384000;
 
 // True when the bytes are a sequence of intact Ogg pages ending in the
 // end-of-stream page: catches truncated and corrupted files before decoding.
@@ -26,7 +34,7 @@ bool OggPagesIntact(const std::vector<uint8_t>& bytes);
 // Checks and decodes (or, when streamed, only checks and measures) a file;
 // nullptr with the reason in error when it is not usable. Sounds shorter
 // than a second are decoded even when streaming is asked for.
-std::shared_ptr<const SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error);
+std::shared_ptr<SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error);
 
 // A file held in memory, read through vorbisfile's callbacks.
 struct OggMemoryReader {
@@ -54,14 +62,19 @@ public:
     // Read position within the chunk, in 32.32 fixed-point frames.
     uint64_t& Position() { return position_; }
     bool Finished() const { return finished_; }
+    // The decoder failed or misbehaved (damaged data): the stream has ended
+    // and must not be played again.
+    bool Failed() const { return failed_; }
 
     // Moves on to the next chunk, starting over at the end when looping;
-    // false (and finished) at the end of a sound that does not loop.
+    // false (and finished) at the end of a sound that does not loop, or when
+    // the decoder fails.
     bool Refill(bool loop);
 
 private:
     OggStream() = default;
     int Decode(float* out, int maxFrames);
+    bool SameLayout(int link);
 
     std::shared_ptr<const SoundData> data_;
     OggMemoryReader reader_;
@@ -71,4 +84,5 @@ private:
     uint32_t frames_ = 0;
     uint64_t position_ = 0;
     bool finished_ = false;
+    bool failed_ = false;
 };

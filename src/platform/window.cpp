@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "platform/loader.h"
 #include "platform/platform.h"
@@ -73,10 +74,33 @@ void ApplyIcon() {
     }
 }
 
+// Drivers that open no window anyone can see. SDL falls back on them when no
+// display can be reached, which would leave the player an invisible game.
+bool ShowsNothing(const char* driver) {
+    for (const char* name : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcmp(driver, name) == 0) return true;
+    }
+    return false;
+}
+
+// Only drivers that show a window are tried, unless SDL_VIDEODRIVER names one.
+void OfferOnlyDisplayingDrivers() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || ShowsNothing(name)) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
 bool StartWindow() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    OfferOnlyDisplayingDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     InstallEndSignals();
+    StartPressWatch();
     platform_.window = SDL_CreateWindow(window_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         window_.width, window_.height, FullScreenFlag());
     if (!platform_.window) return false;
@@ -177,7 +201,7 @@ int PlatformInit() {
     }
     const bool started = StartBackBuffer() && (platform_.headless || StartWindow());
     if (!started) {
-        std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         StopVideo();
         instanceLock_.Release();
         return -1;
@@ -290,6 +314,7 @@ void FlipScreen() {
     EndResampledFrame();
     if (!platform_.headless) {
         TimePresent(PresentInWindow);
+        EndInputFrame();
         PumpLoads();
         return;
     }

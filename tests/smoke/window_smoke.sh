@@ -40,9 +40,17 @@ confirm_launcher_windowed
 hurry_to_title
 
 start_tutorial() {
-    # The title's first button starts the tutorial: a real click on its hit box.
+    # The title's first button starts the tutorial: a real click on its hit box,
+    # as short as a tool makes it (press and release within one frame); the
+    # shots counted in Save.dat at the end show that it started the battle, the
+    # only way into it. On a busy machine the title may still be on its way, so
+    # the click is made a few times (in the battle the start caption blocks the
+    # weapons).
     point_at 120 524
-    press_button 1
+    for _ in $(seq 6); do
+        xdotool click 1
+        sleep 1
+    done
 }
 
 start_free_battle() {
@@ -56,7 +64,7 @@ start_free_battle() {
 }
 
 if [ "$mode" = free-battle ]; then start_free_battle; else start_tutorial; fi
-sleep 5  # the start caption blocks the weapons for its first 255 frames
+sleep 4  # the start caption blocks the weapons for its first 255 frames
 
 # A few seconds of play: run, aim, fire, reload, switch weapons.
 point_at 900 300
@@ -70,6 +78,10 @@ press_button 3
 for _ in 1 2 3 4; do press_button 1; done
 hold_key "$gamewin" r
 sleep 1
+for _ in $(seq 10); do  # short clicks fire too; a busy machine may only now be past the start caption
+    xdotool click 1
+    sleep 0.5
+done
 alive
 screenshot="$shots/window_$mode.png"
 if command -v import >/dev/null; then
@@ -80,4 +92,6 @@ fi
 
 quit_through_quit_box
 expect_save_dat "$work/Save.dat"
+fired="$(od -An -t d4 -j 124 -N 4 "$work/Save.dat" | tr -d ' ')"
+[ "$fired" -gt 0 ] || fail "no shot was fired: the $mode battle was not reached"
 echo "window_smoke: passed (screenshot $screenshot)"

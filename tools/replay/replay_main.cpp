@@ -11,6 +11,7 @@
 
 #include "app/main_loop.h"
 #include "dump.h"
+#include "monkey_input.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "replay_options.h"
@@ -74,13 +75,25 @@ public:
         SetFrameHook([this](int frame) { AfterFrame(frame); });
         SetPixelWork(ScreenshotDue(1));
         ApplyEventsFor(1);
-        const int result = RunProgram(options_.start);
+        const int result = RunUntilFramesAreDone();
         std::fflush(stdout);
         if (result != 0) return Fail("the game could not start (is another copy running?)");
         return screenshotFailed_ ? kBadUsage : 0;
     }
 
 private:
+    // Random input quits the game now and then: the soak plays on from the
+    // start until its frames are done (unless a start shows no frame at all).
+    int RunUntilFramesAreDone()
+    {
+        for (;;) {
+            const int framesBefore = PresentedFrames();
+            const int result = RunProgram(options_.start);
+            const bool again = options_.monkeyFrames > 0 && !ProgramStopRequested() && PresentedFrames() > framesBefore;
+            if (result != 0 || !again) return result;
+        }
+    }
+
     void ApplyEventsFor(int frame)
     {
         while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) ApplyEvent(events_[nextEvent_++]);
@@ -143,6 +156,11 @@ int main(int argc, char** argv)
         std::optional<std::vector<ScriptEvent>> script = ParseScript(text, error);
         if (!script) return Fail(options.scriptFile + ": " + error);
         events = std::move(*script);
+    }
+    if (options.monkeyFrames > 0) {
+        const std::vector<ScriptEvent> random = MonkeyEvents(options.seed, options.monkeyFrames);
+        events.insert(events.end(), random.begin(), random.end());
+        SortByFrame(events);
     }
 
     options.dataFile = Absolute(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);

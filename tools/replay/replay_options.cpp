@@ -74,6 +74,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 {
     if (name == "--seed") return ParseNumber(value, options.seed);
     if (name == "--frames") return ParseNumber(value, options.frames) && options.frames >= 1;
+    if (name == "--monkey") return ParseNumber(value, options.monkeyFrames) && options.monkeyFrames >= 1;
     if (name == "--dump-every") return ParseNumber(value, options.dumpEvery) && options.dumpEvery >= 1;
     if (name == "--dump-at") return ParseIntList(value, options.dumpAt);
     if (name == "--start") return ParseStart(value, options.start);
@@ -95,7 +96,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 bool KnownOption(std::string_view name)
 {
     for (std::string_view known : {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every",
-                                   "--screenshot", "--workdir", "--data"}) {
+                                   "--screenshot", "--workdir", "--data", "--monkey"}) {
         if (name == known) return true;
     }
     return false;
@@ -126,6 +127,7 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
             return std::nullopt;
         }
     }
+    if (options.monkeyFrames > 0) options.frames = options.monkeyFrames;
     return options;
 }
 
@@ -133,6 +135,8 @@ const char* ReplayUsage()
 {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
-           "                       [--workdir DIR] [--data FILE]\n"
-           "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n";
+           "                       [--workdir DIR] [--data FILE] [--monkey N]\n"
+           "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
+           "--monkey N: N frames of random mouse, buttons, keys and close clicks drawn from the seed;\n"
+           "            the game starts again from START whenever it is quit before\n";
 }

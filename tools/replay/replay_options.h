@@ -16,6 +16,7 @@ struct ScreenshotRequest {
 struct ReplayOptions {
     uint64_t seed = 1;
     int frames = 600;
+    int monkeyFrames = 0;  // --monkey: frames of random input (the run lasts as long)
     std::string scriptFile;
     StartOptions start;
     std::vector<int> dumpAt;

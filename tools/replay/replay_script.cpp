@@ -112,6 +112,19 @@ std::vector<std::string> Words(const std::string& line)
 
 }  // namespace
 
+std::vector<int> ScriptKeyCodes()
+{
+    std::vector<int> codes;
+    for (const KeyName& key : kKeys) codes.push_back(key.code);
+    return codes;
+}
+
+void SortByFrame(std::vector<ScriptEvent>& events)
+{
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
+}
+
 std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error)
 {
     std::vector<ScriptEvent> events;
@@ -133,7 +146,6 @@ std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std
             return std::nullopt;
         }
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
+    SortByFrame(events);
     return events;
 }

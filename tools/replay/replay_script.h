@@ -15,3 +15,8 @@ struct ScriptEvent {
 // Events in the order they apply (press and click already split into down
 // and up); nullopt with "line N: reason" in `error`.
 std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error);
+
+// The key codes a script can name, in the order of their names.
+std::vector<int> ScriptKeyCodes();
+// Orders events by frame, keeping the order of events of one frame.
+void SortByFrame(std::vector<ScriptEvent>& events);

@@ -1,0 +1,60 @@
+// The archive reader on hostile files: open, then read every entry. Each input
+// is tried as it is and once more with its index checksum made right, so that
+// mutations reach the index entries and the compressed data behind them.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
+
+#include "platform/archive.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 24;
+
+uint32_t Get32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24; }
+
+void Put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// The header's checksum of the plain index, recomputed where the index lies inside the file.
+void SealIndex(std::vector<uint8_t>& bytes) {
+    if (bytes.size() < kHeaderSize) return;
+    const uint64_t offset = Get32(&bytes[12]);
+    const uint64_t size = Get32(&bytes[16]);
+    if (offset + size > bytes.size()) return;
+    std::vector<uint8_t> index(bytes.begin() + static_cast<long>(offset),
+                               bytes.begin() + static_cast<long>(offset + size));
+    ApplyArchiveKeystream(index, OSTERWYN_ARCHIVE_KEY);
+    Put32(&bytes[20], static_cast<uint32_t>(crc32(0, index.data(), static_cast<uInt>(index.size()))));
+}
+
+const std::string& ScratchFile() {
+    static const std::string path = "/tmp/osterwyn-fuzz-archive-" + std::to_string(::getpid());
+    return path;
+}
+
+void OpenAndReadAll(const std::vector<uint8_t>& bytes) {
+    if (std::FILE* file = std::fopen(ScratchFile().c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    ArchiveReader reader;
+    if (!reader.Open(ScratchFile(), OSTERWYN_ARCHIVE_KEY)) return;
+    for (const std::string& path : reader.Paths()) reader.Read(path);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> bytes(data, data + size);
+    OpenAndReadAll(bytes);
+    SealIndex(bytes);
+    OpenAndReadAll(bytes);
+    return 0;
+}
