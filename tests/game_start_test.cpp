@@ -42,6 +42,8 @@ protected:
         if (DisplayDeviceReachable()) GTEST_SKIP() << "a display device is reachable here";
         folder_ = fs::temp_directory_path() / ("osterwyn_start_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
+        // The game's folder with its data: only the window is missing.
+        fs::create_symlink(OSTERWYN_TEST_DATA, folder_ / "data.VUZOdE");
     }
     void TearDown() override {
         if (!folder_.empty()) fs::remove_all(folder_);
