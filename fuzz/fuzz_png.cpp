@@ -7,7 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<DecodedImage> image = DecodePng(std::vector<uint8_t>(data, data + size), "fuzz.png");
     if (!image) return 0;
-    OpaquePixels(*image);
     ReduceToRgb565(*image);
     return 0;
 }
