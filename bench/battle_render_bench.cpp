@@ -183,7 +183,7 @@ void ReportMemoryUse(benchmark::State& state) {
     const MemoryUse use = PlatformMemoryUse();
     const auto megabytes = [](size_t bytes) { return benchmark::Counter(double(bytes) / (1024.0 * 1024.0)); };
     state.counters["peakMB"] = megabytes(use.peakResident);
-    state.counters["imagesMB"] = megabytes(use.images);
+    state.counters["imagesMB"] = megabytes(use.imagesMost);
     state.counters["turnedCacheMB"] = megabytes(use.resampled);
     state.counters["textMB"] = megabytes(use.text);
     state.counters["soundsMB"] = megabytes(use.sounds);

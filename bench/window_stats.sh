@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The real window's frame statistics under Xvfb (no GPU: Mesa's software
-# OpenGL or SDL's software renderer). For each game binary given, in turns so
-# that the machine's drift hits them alike: `--stats` of a run that idles on
-# the title, and of one that plays the tutorial busily (moving, aiming, firing,
-# reloading). Timings are the game's own; compare binaries as ratios.
+# The real window's frame statistics under Xvfb (no GPU). For each game binary
+# given, in turns so that the machine's drift hits them alike: `--stats` of a
+# run that idles on the title, and of one that plays the tutorial busily
+# (moving, aiming, firing, reloading). Timings are the game's own; compare
+# binaries as ratios.
 # Usage: window_stats.sh DATA_ARCHIVE GAME_BINARY... [-- ROUNDS]
 set -uo pipefail
+smoke_name=window_stats
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x11_session.sh"
 
 archive="$(realpath "$1")"
 shift
@@ -16,9 +18,6 @@ while [ $# -gt 0 ]; do
     games+=("$(realpath "$1")")
     shift
 done
-work="$(mktemp -d)"
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x_session.sh"
-trap x_session_cleanup EXIT
 
 idle_on_title() { sleep 20; }
 
@@ -37,14 +36,19 @@ play_tutorial() {
     done
 }
 
-start_xvfb
+require_x_tools
+start_x
+export XDG_RUNTIME_DIR="$work"
 for round in $(seq "$rounds"); do
     for scenario in idle_on_title play_tutorial; do
         for game in "${games[@]}"; do
-            start_game "$game" "$archive" --stats
-            pass_logos
+            folder="$(mktemp -d -p "$work")"
+            ln -s "$archive" "$folder/data.VUZOdE"
+            start_game "$folder" "$game" --stats
+            confirm_launcher_windowed
+            hurry_to_title
             "$scenario"
-            quit_through_close_button
+            quit_through_quit_box
             echo "== round $round, $scenario, $game"
             grep -E '^(frames|work|present|memory)' "$work/game.log"
         done

@@ -1,16 +1,33 @@
 // What the platform reports holding, by part: each decoded picture once,
-// however many frames are cut from it, and nothing after it is deleted.
+// however many frames are cut from it, and nothing after it is deleted; and
+// the decoded pictures as a cache with a budget.
+#include "platform/picture_cache.h"
 #include "platform_test_support.h"
 
 namespace {
 
 using platform_test::HeadlessPlatform;
+using platform_test::kBlack;
+using platform_test::kGreen;
+using platform_test::kRed;
 
-class MemoryUseTest : public HeadlessPlatform {};
+constexpr size_t kSquareBytes = 64 * 64 * 4;
+
+class MemoryUseTest : public HeadlessPlatform {
+protected:
+    // Draws both squares side by side and presents the frame.
+    void DrawBoth(int red, int green) {
+        ClearScreen();
+        DrawImage(0, 0, red, 0);
+        DrawImage(100, 0, green, 0);
+        FlipScreen();
+    }
+    static uint32_t At(int x, int y) { return PresentedPixels()[size_t(y) * 1280 + x]; }
+};
 
 TEST_F(MemoryUseTest, ImagesCountEachPictureOnceUntilDeleted) {
-    WriteImage("data/sheet.png", 64, 32, platform_test::kRed);
-    WriteImage("data/single.png", 16, 16, platform_test::kGreen);
+    WriteImage("data/sheet.png", 64, 32, kRed);
+    WriteImage("data/single.png", 16, 16, kGreen);
     const size_t before = PlatformMemoryUse().images;
     int frames[8];
     ASSERT_EQ(LoadImageGrid("data\\sheet.png", 8, 4, 2, 16, 16, frames), 0);
@@ -20,6 +37,7 @@ TEST_F(MemoryUseTest, ImagesCountEachPictureOnceUntilDeleted) {
     DeleteImage(single);
     for (int frame : frames) DeleteImage(frame);
     EXPECT_EQ(PlatformMemoryUse().images, before);
+    EXPECT_GE(PlatformMemoryUse().imagesMost, size_t(64 * 32 + 16 * 16) * 4);
 }
 
 TEST_F(MemoryUseTest, BackBufferAndPeakAreCounted) {
@@ -27,6 +45,55 @@ TEST_F(MemoryUseTest, BackBufferAndPeakAreCounted) {
     const MemoryUse use = PlatformMemoryUse();
     EXPECT_GE(use.backBuffer, size_t(1280 * 720 * 4 * 2));  // drawn into, and the presented copy
     EXPECT_GT(use.peakResident, use.backBuffer);
+}
+
+// Over the budget, the pictures drawn least lately are let go and come back,
+// the same, when they are drawn again.
+TEST_F(MemoryUseTest, PicturesOverTheBudgetAreLetGoAndDecodedAgainWhenDrawn) {
+    SetPictureBudget(kSquareBytes);
+    WriteImage("data/red.png", 64, 64, kRed);
+    WriteImage("data/green.png", 64, 64, kGreen);
+    const int red = LoadImage("data\\red.png"), green = LoadImage("data\\green.png");
+    EXPECT_EQ(PictureBytes(), kSquareBytes);  // the green one, never drawn and loaded last, went first
+    for (int frame = 0; frame < 200; ++frame) {
+        ClearScreen();
+        DrawImage(0, 0, frame < 100 ? red : green, 0);
+        FlipScreen();
+    }
+    EXPECT_EQ(At(10, 10), kGreen);
+    EXPECT_EQ(PictureBytes(), kSquareBytes * 2);  // the red one was drawn too lately to go
+    for (int frame = 0; frame < 200; ++frame) FlipScreen();
+    EXPECT_EQ(PictureBytes(), kSquareBytes);
+    DrawBoth(red, green);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(110, 10), kGreen);
+}
+
+// A scene that draws more than the budget keeps it all rather than decoding
+// every frame, and gives it back once it is no longer drawn.
+TEST_F(MemoryUseTest, PicturesDrawnLatelyStayOverTheBudget) {
+    SetPictureBudget(1);
+    WriteImage("data/red.png", 64, 64, kRed);
+    WriteImage("data/green.png", 64, 64, kGreen);
+    const int red = LoadImage("data\\red.png"), green = LoadImage("data\\green.png");
+    EXPECT_EQ(PictureBytes(), 0u);
+    for (int frame = 0; frame < 3; ++frame) DrawBoth(red, green);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(PictureBytes(), kSquareBytes * 2);
+    for (int frame = 0; frame < 200; ++frame) FlipScreen();
+    EXPECT_EQ(PictureBytes(), 0u);
+}
+
+TEST_F(MemoryUseTest, APictureThatCannotBeReadAgainDrawsNothingAndSaysSoOnce) {
+    SetPictureBudget(1);
+    WriteImage("data/red.png", 64, 64, kRed);
+    const int red = LoadImage("data\\red.png");
+    WriteImage("data/red.png", 32, 32, kRed);  // replaced behind the game's back
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) DrawBoth(red, -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(At(10, 10), kBlack);
+    EXPECT_EQ(said, "image data\\red.png: changed size since it was loaded\n");
 }
 
 }  // namespace

@@ -64,10 +64,10 @@ double Megabytes(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 // driver, the libraries and the program itself.
 void PrintMemoryUse(std::FILE* out) {
     const MemoryUse& use = stats_->memory;
-    const size_t named = use.images + use.resampled + use.text + use.sounds + use.backBuffer + use.archiveIndex;
+    const size_t named = use.imagesMost + use.resampled + use.text + use.sounds + use.backBuffer + use.archiveIndex;
     std::fprintf(out, "memory   peak resident %.1f MB: images %.1f, turned-draw cache %.1f, text %.1f, sounds %.1f, "
                       "back buffer %.1f, archive index %.1f, SDL, driver and the rest %.1f\n",
-                 Megabytes(use.peakResident), Megabytes(use.images), Megabytes(use.resampled), Megabytes(use.text),
+                 Megabytes(use.peakResident), Megabytes(use.imagesMost), Megabytes(use.resampled), Megabytes(use.text),
                  Megabytes(use.sounds), Megabytes(use.backBuffer), Megabytes(use.archiveIndex),
                  Megabytes(use.peakResident > named ? use.peakResident - named : 0));
 }

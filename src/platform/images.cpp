@@ -1,19 +1,19 @@
 // The image table: loading PNGs (at once or in the background), cutting
-// grids into frames that share one decoded picture, sizes and deletion.
-// The pictures are kept only as the renderer's blits read them.
+// grids into frames that share one picture, sizes and deletion. The
+// pictures' pixels are kept by the picture cache.
 #include "platform/images.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/data_files.h"
 #include "platform/handles.h"
 #include "platform/headless.h"
 #include "platform/image_pixels.h"
+#include "platform/picture_cache.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
 #include "platform/render_internal.h"
@@ -22,9 +22,6 @@
 namespace {
 
 constexpr int kMaxImages = 1 << kHandleIndexBits;
-
-// One decoded picture, shared by every frame cut from it.
-using SharedPicture = std::shared_ptr<const DecodedImage>;
 
 enum class ImageState : uint8_t { Free, Loading, Ready, Failed };
 
@@ -76,14 +73,6 @@ void FreeSlot(int handle) {
     }
 }
 
-std::optional<DecodedImage> ReadImage(const std::string& path, int colourDepth) {
-    std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
-    if (!bytes) return std::nullopt;
-    std::optional<DecodedImage> image = DecodePng(*bytes, path);
-    if (image && colourDepth == 16) ReduceToRgb565(*image);
-    return image;
-}
-
 // The smallest part of the frame holding every pixel that is not fully
 // transparent (empty when there is none): what a draw that honours alpha
 // has to visit at all.
@@ -101,6 +90,15 @@ SDL_Rect VisibleBounds(const DecodedImage& image, const SDL_Rect& frame) {
     return SDL_Rect{left, top, right - left, bottom - top};
 }
 
+// Where a grid's frame lies in its picture (the whole picture for no grid).
+template <typename Image>
+SDL_Rect FrameRect(const Image& image, const GridShape& grid, size_t frame) {
+    if (grid.frameWidth == 0) return SDL_Rect{0, 0, image.width, image.height};
+    const int column = static_cast<int>(frame) % grid.columns;
+    const int row = static_cast<int>(frame) / grid.columns;
+    return SDL_Rect{column * grid.frameWidth, row * grid.frameHeight, grid.frameWidth, grid.frameHeight};
+}
+
 bool GridFits(const DecodedImage& image, const GridShape& grid, const std::string& path) {
     if (grid.columns * grid.frameWidth <= image.width && grid.rows * grid.frameHeight <= image.height) return true;
     std::fprintf(stderr, "image %s: %d x %d is too small for %d x %d frames of %d x %d\n", path.c_str(), image.width,
@@ -109,12 +107,15 @@ bool GridFits(const DecodedImage& image, const GridShape& grid, const std::strin
 }
 
 // Fills the frames (or marks them failed); handles deleted meanwhile are skipped.
-// The decoded picture is taken over, not copied.
+// The decoded picture is taken over by the picture cache, not copied.
 void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& image, const GridShape& grid,
-                  const std::string& path) {
+                  const std::string& path, int colourDepth) {
     const bool whole = grid.frameWidth == 0;
+    if (!image || !(whole || GridFits(*image, grid, path))) image.reset();
+    std::vector<SDL_Rect> visible;
+    for (size_t frame = 0; image && frame < handles.size(); ++frame) visible.push_back(VisibleBounds(*image, FrameRect(*image, grid, frame)));
     SharedPicture picture;
-    if (image && (whole || GridFits(*image, grid, path))) picture = std::make_shared<const DecodedImage>(std::move(*image));
+    if (image) picture = KeepPicture(std::move(*image), path, colourDepth);
     for (size_t frame = 0; frame < handles.size(); ++frame) {
         ImageSlot* slot = FindSlot(handles[frame]);
         if (!slot) continue;
@@ -122,14 +123,11 @@ void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& 
             slot->state = ImageState::Failed;
             continue;
         }
-        const int column = static_cast<int>(frame) % grid.columns;
-        const int row = static_cast<int>(frame) / grid.columns;
-        slot->width = whole ? picture->width : grid.frameWidth;
-        slot->height = whole ? picture->height : grid.frameHeight;
+        const SDL_Rect frameRect = FrameRect(*picture, grid, frame);
+        slot->width = frameRect.w;
+        slot->height = frameRect.h;
         slot->picture = picture;
-        const SDL_Rect frameRect{column * slot->width, row * slot->height, slot->width, slot->height};
-        slot->drawable = {picture->hasAlpha, frameRect, picture->pixels.data(), picture->width,
-                          VisibleBounds(*picture, frameRect)};
+        slot->drawable = {picture->hasAlpha, frameRect, picture.get(), picture->width, visible[frame]};
         slot->state = ImageState::Ready;
     }
 }
@@ -139,8 +137,8 @@ void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& 
 bool LoadInto(const std::string& path, const std::vector<int>& handles, const GridShape& grid) {
     auto image = std::make_shared<std::optional<DecodedImage>>();
     const int colourDepth = colourDepth_;
-    SubmitLoad([path, image, colourDepth] { *image = ReadImage(path, colourDepth); },
-               [path, image, handles, grid] { FinishImages(handles, *image, grid, path); });
+    SubmitLoad([path, image, colourDepth] { *image = ReadPicture(path, colourDepth); },
+               [path, image, handles, grid, colourDepth] { FinishImages(handles, *image, grid, path, colourDepth); });
     return FindDrawableImage(handles.front()) != nullptr || AsyncLoadingOn();
 }
 
@@ -196,15 +194,6 @@ int DeleteImage(int image) {
     return 0;
 }
 
-size_t ImageBytes() {
-    std::unordered_set<const DecodedImage*> counted;
-    size_t bytes = 0;
-    for (const ImageSlot& slot : slots_) {
-        if (slot.picture && counted.insert(slot.picture.get()).second) bytes += slot.picture->pixels.capacity() * 4;
-    }
-    return bytes;
-}
-
 void SetImageColourDepth(int bits) { colourDepth_ = bits == 16 ? 16 : 32; }
 
 std::string ImageSource(int image) {
@@ -214,6 +203,7 @@ std::string ImageSource(int image) {
 
 void ResetImages() {
     for (ImageSlot& slot : slots_) slot = ImageSlot{};
+    ResetPictureCache();
     ForgetResampled();
     colourDepth_ = 32;
 }

@@ -3,11 +3,13 @@
 
 #include <SDL.h>
 
+struct Picture;
+
 struct DrawableImage {
     bool hasAlpha;           // some pixel is not fully opaque
     SDL_Rect source;         // the frame within the picture
-    const uint32_t* pixels;  // the whole picture, as decoded (0xAARRGGBB)
-    int stride;              // pixels per row of `pixels`
+    Picture* picture;        // the whole picture (see PixelsForDrawing)
+    int stride;              // pixels per row of the picture
     SDL_Rect visible;        // the part of the frame with pixels not fully transparent
 };
 

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include "platform/platform.h"
+#include "platform/picture_cache.h"
 #include "platform/platform_state.h"
 #include "platform/renderer/turned_cache.h"
 
@@ -20,6 +21,6 @@ size_t BackBufferBytes() {
 }  // namespace
 
 MemoryUse PlatformMemoryUse() {
-    return {ImageBytes(), MostResampledBytes(), TextBytes(), SoundBytes(), BackBufferBytes(), ArchiveIndexBytes(),
+    return {PictureBytes(), MostPictureBytes(), MostResampledBytes(), TextBytes(), SoundBytes(), BackBufferBytes(), ArchiveIndexBytes(),
             PeakResidentBytes()};
 }

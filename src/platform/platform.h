@@ -120,7 +120,8 @@ void ShowMouseCursor(int show);
 // ---- Memory ----
 // What the platform holds, by part, for `--stats` and the benchmarks (bytes).
 struct MemoryUse {
-    size_t images = 0;        // decoded pictures, one per file, shared by its frames
+    size_t images = 0;        // decoded pictures held now, one per file, shared by its frames
+    size_t imagesMost = 0;    // the most decoded pictures held at once (they are a cache with a budget)
     size_t resampled = 0;     // the turned-draw cache at its largest so far
     size_t text = 0;          // rendered strings kept for drawing again
     size_t sounds = 0;        // effects decoded to samples, music kept compressed

@@ -14,9 +14,7 @@ struct PlatformState {
     bool initialised = false;
     SDL_Surface* offscreen = nullptr;   // the 1280 x 720 back buffer every frame is drawn into
     SDL_Renderer* renderer = nullptr;   // SDL's software renderer on `offscreen` (lines, text)
-    SDL_Window* window = nullptr;       // real mode only, like the two below
-    SDL_Renderer* presenter = nullptr;  // shows the back buffer in the window
-    SDL_Texture* frame = nullptr;       // the back buffer as uploaded for presenting
+    SDL_Window* window = nullptr;       // real mode only
 };
 
 PlatformState& Platform();
@@ -33,7 +31,6 @@ void ResetHeadlessOutput();
 void ResetWindow();
 
 // Bytes held by each part, for PlatformMemoryUse.
-size_t ImageBytes();
 size_t TextBytes();
 size_t SoundBytes();
 size_t PresentedCopyBytes();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/images.h"
+#include "platform/picture_cache.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
@@ -87,8 +88,11 @@ void DrawInSoftware(const TextureDraw& draw) {
 
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
                SDL_FPoint centre, int transparent, int mirror) {
+    if (NothingShows()) return;
+    const uint32_t* pixels = PixelsForDrawing(*image.picture);
+    if (!pixels) return;
     const bool ignoreAlpha = transparent == 0 || !image.hasAlpha;
-    DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, image.pixels, image.stride,
+    DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, pixels, image.stride,
                  image.visible});
 }
 

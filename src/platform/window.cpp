@@ -11,7 +11,9 @@
 
 #include "platform/loader.h"
 #include "platform/platform.h"
+#include "platform/picture_cache.h"
 #include "platform/platform_state.h"
+#include "platform/presenter.h"
 #include "platform/render_internal.h"
 #include "platform/single_instance.h"
 #include "platform/renderer/soft_queue.h"
@@ -55,18 +57,6 @@ bool StartBackBuffer() {
     return platform_.renderer != nullptr;
 }
 
-// An accelerated renderer where there is one, else SDL's software one. The
-// picture's alpha is not shown, so the texture has none.
-bool StartPresenter() {
-    const Uint32 vsync = window_.waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    platform_.presenter = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!platform_.presenter) platform_.presenter = SDL_CreateRenderer(platform_.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!platform_.presenter) return false;
-    platform_.frame = SDL_CreateTexture(platform_.presenter, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                        GAME_WIDTH, GAME_HEIGHT);
-    return platform_.frame != nullptr;
-}
-
 void ApplyIcon() {
     if (SDL_Surface* icon = MakeWindowIcon()) {
         SDL_SetWindowIcon(platform_.window, icon);
@@ -105,21 +95,18 @@ bool StartWindow() {
                                         window_.width, window_.height, FullScreenFlag());
     if (!platform_.window) return false;
     ApplyIcon();
-    if (!StartPresenter()) return false;
+    if (!StartPresenter(platform_.window, window_.waitForVSync)) return false;
     SDL_SetWindowGrab(platform_.window, window_.cursorConfined ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(window_.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
 
 void StopVideo() {
-    if (platform_.frame) SDL_DestroyTexture(platform_.frame);
-    if (platform_.presenter) SDL_DestroyRenderer(platform_.presenter);
+    StopPresenter();
     if (platform_.window) SDL_DestroyWindow(platform_.window);
     if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
     if (platform_.offscreen) SDL_FreeSurface(platform_.offscreen);
     if (!platform_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    platform_.frame = nullptr;
-    platform_.presenter = nullptr;
     platform_.window = nullptr;
     platform_.renderer = nullptr;
     platform_.offscreen = nullptr;
@@ -134,34 +121,29 @@ void RaiseClose() {
         flags_.endRequested = true;
 }
 
-void HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) RaiseClose();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
+// Whatever the window showed may be gone after these.
+bool LosesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return true;
+        default: return false;
+    }
 }
 
-// A whole-number scale (the 1280 x 720 window) shows every pixel as it is;
-// any other is smoothed.
-SDL_ScaleMode ScaleModeFor(const SDL_FRect& picture, int width) {
-    const float scale = picture.w / float(width);
-    return scale == float(int(scale)) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+void HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) RaiseClose();
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
+    if (LosesPicture(event.window.event)) RepaintWholeWindow();
 }
 
 void PresentInWindow() {
     int width = 0, height = 0;
     BackBufferSize(&width, &height);
-    const SDL_Rect part{0, 0, width, height};
-    SDL_UpdateTexture(platform_.frame, &part, platform_.offscreen->pixels, platform_.offscreen->pitch);
-    SDL_Renderer* presenter = platform_.presenter;
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(presenter, &outputWidth, &outputHeight);
-    const SDL_FRect picture = PictureRect(outputWidth, outputHeight);
-    if (picture.w < outputWidth || picture.h < outputHeight) {  // the letterbox's bars
-        SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
-        SDL_RenderClear(presenter);
-    }
-    SDL_SetTextureScaleMode(platform_.frame, ScaleModeFor(picture, width));
-    SDL_RenderCopyF(presenter, platform_.frame, &part, &picture);
-    SDL_RenderPresent(presenter);
+    PresentBackBuffer(platform_.offscreen, width, height);
 }
 
 // Times the presenting alone, for the frame statistics.
@@ -312,6 +294,7 @@ void FlipScreen() {
     ++flags_.presentedFrames;
     FinishDrawing();
     EndResampledFrame();
+    TrimPictures();
     if (!platform_.headless) {
         TimePresent(PresentInWindow);
         EndInputFrame();

@@ -1,0 +1,21 @@
+// Showing the finished back buffer in the real window, scaled and
+// letterboxed. A graphics card takes it as one texture; without one (a
+// software OpenGL such as Mesa's llvmpipe counts as none) the picture goes
+// straight into the window's own pixels, and at the window's native size only
+// the rows that changed since the last frame are sent to the display.
+#pragma once
+
+#include <SDL.h>
+
+bool StartPresenter(SDL_Window* window, bool waitForVSync);
+void StopPresenter();
+
+// Shows the top-left width x height of the back buffer.
+void PresentBackBuffer(SDL_Surface* backBuffer, int width, int height);
+
+// The next present sends the whole picture (the window was uncovered,
+// resized, or its contents are otherwise unknown).
+void RepaintWholeWindow();
+
+// "texture" or "window pixels", for the frame statistics.
+const char* PresenterName();
