@@ -1,7 +1,8 @@
 // Presenting alone in a real window (needs a display, for example Xvfb): the
-// upload of the 1280 x 720 back buffer and its scaled copy, windowed at
-// 1280 x 720 and full screen (the desktop's size, 1920 x 1080 under the
-// window scripts' Xvfb). Timed by the platform itself, as for --stats.
+// 1280 x 720 back buffer shown windowed at 1280 x 720 and full screen (the
+// desktop's size, 1920 x 1080 under the window scripts' Xvfb), for a still
+// picture and for one that changes everywhere every frame. Timed by the
+// platform itself, as for --stats.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,12 +24,21 @@ void BM_Present(benchmark::State& state)
         state.SkipWithError("no window");
         return;
     }
+    const bool changing = state.range(1) != 0;
+    int frame = 0;
     for (auto _ : state) {
+        const int level = changing ? (++frame & 1) * 40 : 0;
+        SetBackgroundColour(level, level, level);
+        ClearScreen();
         FlipScreen();
         state.SetIterationTime(LastPresentMilliseconds() / 1000.0);
     }
     PlatformEnd();
 }
-BENCHMARK(BM_Present)->ArgName("fullScreen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Present)
+    ->ArgNames({"fullScreen", "changing"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

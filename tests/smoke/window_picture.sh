@@ -3,8 +3,12 @@
 # X window (Xvfb) is taken to the Help screen with a real click, the pointer
 # is parked, and a screenshot of the window must equal, pixel for pixel,
 # osterwyn-replay's screenshot of the same screen with the pointer at the
-# same place.
-# Usage: window_picture.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE
+# same place. Told "scaled", the window is stretched to 1920 x 1200 on the
+# title, as a full screen of that size would be (Xvfb has no window
+# manager to make a window full screen): the picture, smoothed to 1.5 times
+# its size, must fill the middle 1920 x 1080 and match the replay's
+# screenshot scaled alike, with black bars above and below.
+# Usage: window_picture.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE [scaled]
 set -uo pipefail
 smoke_name=window_picture
 source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
@@ -12,13 +16,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 game="$(realpath "$1")"
 replay="$(realpath "$2")"
 archive="$(realpath "$3")"
+mode="${4:-windowed}"
+[ "$mode" = scaled ] && smoke_name=window_picture_scaled
 
 require_x_tools
 if ! command -v import >/dev/null; then
-    echo "window_picture: skipped (ImageMagick is not installed)"
+    echo "$smoke_name: skipped (ImageMagick is not installed)"
     exit 0
 fi
-start_x
+if [ "$mode" = scaled ]; then
+    start_x 1920x1200
+    times=3 per=2 top=60  # the picture's scale, 3/2, and its place on the screen
+else
+    start_x
+    times=1 per=1 top=0
+fi
 export XDG_RUNTIME_DIR="$work"  # a lock of our own, clear of any other copy
 
 help_x=120 help_y=628    # the title's Help button
@@ -36,16 +48,40 @@ SCRIPT
     --screenshot "200:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
 
 ln -s "$archive" "$work/data.VUZOdE"
+# on_screen X Y: where a point of the picture lies in the window.
+on_screen() { echo "$(($1 * times / per)) $(($2 * times / per + top))"; }
+
 start_game "$work" "$game"
 confirm_launcher_windowed
 hurry_to_title
-point_at "$help_x" "$help_y"
+if [ "$mode" = scaled ]; then
+    xdotool windowmove --sync "$gamewin" 0 0 windowsize --sync "$gamewin" 1920 1200 2>/dev/null ||
+        fail "the window could not be stretched"
+    sleep 1
+fi
+point_at $(on_screen "$help_x" "$help_y")
 press_button 1
 sleep 2
-point_at "$park_x" "$park_y"
+point_at $(on_screen "$park_x" "$park_y")
 sleep 1
 alive
 import -window "$gamewin" "$work/window.png" 2>/dev/null || fail "the window could not be captured"
+if [ "$mode" = scaled ]; then
+    for bar in 1920x60+0+0 1920x60+0+1140; do
+        brightest="$(convert "$work/window.png" -crop "$bar" +repage -alpha off -format '%[max]' info:)"
+        [ "$brightest" = 0 ] || fail "the letterbox bar $bar is not black (brightest $brightest)"
+    done
+    convert "$work/window.png" -crop 1920x1080+0+60 +repage -alpha off "$work/shown.png"
+    convert "$work/replay.png" -alpha off -filter Triangle -resize '1920x1080!' "$work/expected.png"
+    error="$(compare -metric RMSE "$work/shown.png" "$work/expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')"
+    if ! awk -v e="$error" 'BEGIN { exit !(e < 0.01) }'; then
+        cp "$work/window.png" "$work/replay.png" "$(dirname "$game")/" 2>/dev/null
+        fail "the scaled picture differs from the replay's scaled alike (RMS error $error)"
+    fi
+    quit_through_quit_box
+    echo "$smoke_name: passed (RMS error $error)"
+    exit 0
+fi
 
 # The window has no alpha channel; the replay's is all opaque.
 differing="$(compare -metric AE "$work/window.png" "$work/replay.png" -alpha off null: 2>&1)"
@@ -54,4 +90,4 @@ if [ "$differing" != "0" ]; then
     fail "the window differs from the replay in ${differing} pixels (window.png and replay.png kept beside the game)"
 fi
 quit_through_quit_box
-echo "window_picture: passed"
+echo "$smoke_name: passed"

@@ -23,11 +23,12 @@ stop_session() {
 }
 trap stop_session EXIT
 
+# start_x [WIDTHxHEIGHT]: the screen is 1920x1080 unless given.
 start_x() {
     work="$(mktemp -d)"
     # Xvfb picks a free display number itself and tells it when it is ready,
     # so tests started side by side never race for one.
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -70,14 +71,14 @@ hold_key() {
 }
 
 # Ticks "windowed" in the launcher, confirms it with Return and sets $gamewin
-# to the 1280x720 window that follows.
+# to the game window that follows.
 confirm_launcher_windowed() {
     local launcher
     launcher="$(wait_for_window launcher 30)" || fail "the launcher window did not appear: $(grep -v ALSA "$work/game.log" | tail -3)"
     xdotool mousemove --window "$launcher" 71 57 click 1  # the "windowed" box
     sleep 0.3
     hold_key "$launcher" Return
-    gamewin="$(wait_for_window game 30)" || fail "the 1280x720 game window did not appear"
+    gamewin="$(wait_for_window game 30)" || fail "the game window did not appear"
 }
 
 # Loading and the three logos; Space hurries the second and third.
