@@ -231,8 +231,9 @@ size_t TextBytes() {
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps a block from parsing its configuration for the life of the
-// process; it is not ours to free, so leak checks must not fail on it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// process, and so does D-Bus, which SDL opens with a real window; neither is
+// ours to free, so leak checks must not fail on them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif
 
 void ResetText() {
