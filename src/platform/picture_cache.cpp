@@ -20,7 +20,9 @@ struct Cache {
     int loads = 0;
 };
 
-Cache cache_;
+// Never destroyed: the image table, destroyed at exit in an order of its
+// own, may still give pictures back to it.
+Cache& cache_ = *new Cache;
 
 size_t BytesOf(const Picture& picture) { return picture.pixels.size() * sizeof(uint32_t); }
 
