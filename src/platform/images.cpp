@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_files.h"
 #include "platform/handles.h"
 #include "platform/headless.h"
 #include "platform/image_pixels.h"
@@ -112,8 +111,11 @@ void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& 
                   const std::string& path, int colourDepth) {
     const bool whole = grid.frameWidth == 0;
     if (!image || !(whole || GridFits(*image, grid, path))) image.reset();
+    // Measured before the cache takes the pixels: it may let them go at once.
     std::vector<SDL_Rect> visible;
-    for (size_t frame = 0; image && frame < handles.size(); ++frame) visible.push_back(VisibleBounds(*image, FrameRect(*image, grid, frame)));
+    for (size_t frame = 0; image && frame < handles.size(); ++frame) {
+        visible.push_back(VisibleBounds(*image, FrameRect(*image, grid, frame)));
+    }
     SharedPicture picture;
     if (image) picture = KeepPicture(std::move(*image), path, colourDepth);
     for (size_t frame = 0; frame < handles.size(); ++frame) {
