@@ -112,6 +112,20 @@ TEST_F(FileLocationsTest, ElsewhereTheInstalledArchiveAndTheDataHome)
     EXPECT_EQ(given.home, (root_ / "xdg/osterwyn").string());
 }
 
+// Debian's layout for games, under the package's /usr as under any other prefix.
+TEST(InstalledArchivePathTest, TheDataBesideTheGamesPrefix)
+{
+    struct Case {
+        std::string binary, expected;
+    };
+    const Case cases[] = {
+        {"/usr/games/osterwyn", "/usr/share/games/osterwyn/data.VUZOdE"},
+        {"/usr/local/games/osterwyn", "/usr/local/share/games/osterwyn/data.VUZOdE"},
+        {"/home/me/opt/osterwyn/games/osterwyn", "/home/me/opt/osterwyn/share/games/osterwyn/data.VUZOdE"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InstalledArchivePathFor(c.binary), c.expected) << c.binary;
+}
+
 TEST(PlayerDataHomeTest, FollowsXdgDataHomeElseHome)
 {
     struct Case {

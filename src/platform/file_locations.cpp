@@ -13,8 +13,9 @@
 #include "platform/headless.h"
 #include "platform/single_instance.h"
 
+// Set by the install rules from where they put the binary and the archive.
 #ifndef OSTERWYN_DATA_FROM_BIN
-#define OSTERWYN_DATA_FROM_BIN "../share/osterwyn"
+#define OSTERWYN_DATA_FROM_BIN "../share/games/osterwyn"
 #endif
 
 namespace fs = std::filesystem;
@@ -77,12 +78,17 @@ bool PrepareHome(const std::string& home)
 
 }  // namespace
 
+std::string InstalledArchivePathFor(const std::string& binary)
+{
+    return (fs::path(binary).parent_path() / OSTERWYN_DATA_FROM_BIN / kArchiveName).lexically_normal().string();
+}
+
 std::string InstalledArchivePath()
 {
     std::error_code error;
     const fs::path binary = fs::read_symlink("/proc/self/exe", error);
     if (error) return Absolute(std::string(OSTERWYN_DATA_FROM_BIN) + "/" + kArchiveName);
-    return (binary.parent_path() / OSTERWYN_DATA_FROM_BIN / kArchiveName).lexically_normal().string();
+    return InstalledArchivePathFor(binary.string());
 }
 
 std::string PlayerDataHome()

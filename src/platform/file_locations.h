@@ -15,7 +15,10 @@ struct FileLocations {
     std::string home;           // otherwise the folder for Save.dat and the lock (empty: none found)
 };
 
-// <prefix>/share/osterwyn/data.VUZOdE, found from where this binary is.
+// <prefix>/share/games/osterwyn/data.VUZOdE for a binary installed as
+// <prefix>/games/osterwyn: /usr/share/games/osterwyn/ for the package.
+std::string InstalledArchivePathFor(const std::string& binary);
+// The same for this binary, found through /proc/self/exe.
 std::string InstalledArchivePath();
 // $XDG_DATA_HOME/osterwyn, or ~/.local/share/osterwyn; empty when there is no home at all.
 std::string PlayerDataHome();
