@@ -50,6 +50,7 @@ struct FrameStats {
     Clock::time_point frameStart{};
     TimeHistogram work, present;
     MemoryUse memory;
+    const char* presentingWay = "";  // taken while the window is there
 };
 
 std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
@@ -92,6 +93,7 @@ void MarkFrameStart() {
 void MarkFrameEnd() {
     if (!stats_->on) return;
     const double presentMs = LastPresentMilliseconds();
+    stats_->presentingWay = PresentingWay();
     RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs);
 }
 
@@ -113,6 +115,7 @@ void PrintFrameStats(std::FILE* out) {
     std::fprintf(out, "frames   %ld\n", summary.frames);
     PrintTimes(out, "work", summary.work);
     PrintTimes(out, "present", summary.present);
+    if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintMemoryUse(out);
 }
 

@@ -1,13 +1,19 @@
 #include "app/settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <limits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "app/input.h"
+#include "platform/regular_file.h"
 
 Settings settings;
 
@@ -19,7 +25,23 @@ uint8_t unlockAtStart[10];
 namespace {
 
 constexpr const char* kSettingsPath = "Save.dat";
-constexpr const char* kSettingsTempPath = "Save.dat.tmp";
+constexpr const char* kShortCopyPath = "Save.dat.old";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as any program makes its files
+
+// What start-up learnt about Save.dat, for the saves of this run.
+struct SaveFileState {
+    // Why Save.dat is not to be written over (it exists but could not be
+    // read, so the run plays on the defaults); empty when saving is fine.
+    std::string notSavedBecause;
+    // A short Save.dat as it was read, kept as Save.dat.old before the first
+    // save replaces it.
+    bool keepShortCopy = false;
+    uint8_t shortBytes[kSettingsFileSize] = {};
+    size_t shortSize = 0;
+};
+
+SaveFileState saveFile_;
 
 // The file's fields in their stored order; encoding and decoding both walk
 // this one list so the layout cannot drift between them.
@@ -116,48 +138,152 @@ struct Decoder {
     }
 };
 
-bool WriteWholeFile(std::FILE* file, const uint8_t* bytes, size_t size)
-{
-    return std::fwrite(bytes, 1, size, file) == size && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
-
-// The folder entry of the rename must reach the disk too.
-void SyncWorkingFolder()
-{
-    if (std::FILE* folder = std::fopen(".", "r")) {
-        fsync(fileno(folder));
-        std::fclose(folder);
-    }
-}
-
 int LastError()
 {
     return errno != 0 ? errno : EIO;
 }
 
-// 0, or the reason (errno) of the first step that failed; nothing is left behind then.
-int WriteTempFile(const uint8_t* bytes, size_t size)
+std::string SystemReason(int error)
 {
-    std::FILE* file = std::fopen(kSettingsTempPath, "wb");
-    if (!file) return LastError();
-    int error = WriteWholeFile(file, bytes, size) ? 0 : LastError();
-    if (std::fclose(file) != 0 && error == 0) error = LastError();
-    if (error != 0) std::remove(kSettingsTempPath);
+    return std::string("(") + std::strerror(error) + ")";
+}
+
+// Where a save goes: Save.dat itself or, when it is a symbolic link, the file
+// the link leads to (even one not made yet), so that the link stays, as
+// editors keep it.
+std::string SaveTarget(const std::string& path)
+{
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends here; its read has failed already
+        char link[PATH_MAX];
+        const ssize_t length = readlink(at.c_str(), link, sizeof link - 1);
+        if (length <= 0) break;
+        const std::string next(link, static_cast<size_t>(length));
+        const size_t slash = at.rfind('/');
+        at = next.front() == '/' || slash == std::string::npos ? next : at.substr(0, slash + 1) + next;
+    }
+    return at;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder entry of the rename must reach the disk too.
+void SyncFolderOf(const std::string& path)
+{
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+// The mode the file has now, for its replacement to keep; none for a new file.
+std::optional<mode_t> ModeToKeep(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A fresh temporary file (whatever was left under its name goes first),
+// written whole and flushed to the disk. 0, or the reason (errno) of the
+// first step that failed; nothing is left behind then.
+int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, std::optional<mode_t> mode)
+{
+    if (unlink(temp.c_str()) != 0 && errno != ENOENT) return LastError();
+    RegularFile file;
+    if (!file.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode.value_or(kNewFileMode))) {
+        return file.Error() ? file.Error() : EIO;
+    }
+    const int fd = file.Descriptor();
+    errno = 0;
+    // fchmod: the umask must not narrow a mode the player chose.
+    const bool written = (!mode || fchmod(fd, *mode) == 0) && WriteAll(fd, bytes, size) && fsync(fd) == 0;
+    const int error = written ? 0 : LastError();
+    file.Close();
+    if (error != 0) unlink(temp.c_str());
     return error;
 }
 
-// Not writable for us, or for nobody at all (the superuser passes every access check).
-bool ReadOnly(const char* path)
+void ReportFailedSave(const std::string& path, int error)
 {
-    struct stat status {};
-    if (stat(path, &status) != 0) return false;
-    return access(path, W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    std::fprintf(stderr, "osterwyn: cannot write %s %s; the options and records were not saved\n", path.c_str(),
+                 SystemReason(error).c_str());
 }
 
-void ReportFailedSave(const char* path, int error)
+// Replaces `path` as a whole with `bytes` (temporary file beside it, then a
+// rename), so the file on disk is always the whole old one or the whole new
+// one. False, with one line, when it could not.
+bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t size, std::optional<mode_t> mode)
 {
-    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path,
-                 std::strerror(error));
+    const std::string temp = path + kTempSuffix;
+    if (const int error = WriteTempFile(temp, bytes, size, mode)) {
+        ReportFailedSave(temp, error);
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = LastError();
+        unlink(temp.c_str());
+        ReportFailedSave(path, error);
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+// Not writable for us, or for nobody at all (the superuser passes every access check).
+bool ReadOnly(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return false;
+    return access(path.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A Save.dat that is there but cannot be read holds records we cannot see:
+// the run plays on the defaults and never writes over it.
+void RefuseSaving(const std::string& problem)
+{
+    saveFile_.notSavedBecause = std::string(kSettingsPath) + " " + problem;
+    std::fprintf(stderr, "osterwyn: %s; playing with the default options and records, which will not be saved\n",
+                 saveFile_.notSavedBecause.c_str());
+}
+
+// Older, shorter files read as far as they reach; the rest keep the values
+// of start-up, which open every mission and unlock, so the player is told,
+// and the file as it was is kept.
+void NoteShortFile(const uint8_t* bytes, size_t size)
+{
+    std::fprintf(stderr,
+                 "osterwyn: %s is %zu bytes long, not %d; the fields past its end take their start-up values "
+                 "(the file is kept as %s when the game saves)\n",
+                 kSettingsPath, size, kSettingsFileSize, kShortCopyPath);
+    saveFile_.keepShortCopy = true;
+    std::memcpy(saveFile_.shortBytes, bytes, size);
+    saveFile_.shortSize = size;
+}
+
+bool KeepShortCopy(std::optional<mode_t> mode)
+{
+    if (!saveFile_.keepShortCopy) return true;
+    if (!ReplaceFile(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize, mode)) return false;
+    saveFile_.keepShortCopy = false;
+    return true;
 }
 
 }  // namespace
@@ -169,6 +295,7 @@ void ResetSettingsBeforeRead()
     settings.effectsVolume = 50;
     settings.masterVolume = 250;
     mouseSensitivity = -1.0f;
+    saveFile_ = SaveFileState{};
 }
 
 void ApplyDefaultSettings()
@@ -203,42 +330,54 @@ void DecodeSettings(const uint8_t* bytes, size_t size)
     KeepSensitivityFinite();
 }
 
+// Only a file that is missing gives the defaults quietly.
 void ReadSettingsFile()
 {
-    std::FILE* file = std::fopen(kSettingsPath, "rb");
-    if (!file) {
+    saveFile_ = SaveFileState{};
+    RegularFile file;
+    if (!file.Open(kSettingsPath)) {
         ApplyDefaultSettings();
+        if (file.Error() != ENOENT) RefuseSaving(file.Problem());
         return;
     }
     uint8_t bytes[kSettingsFileSize];
-    const size_t size = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    DecodeSettings(bytes, size);
+    const long size = file.ReadUpTo(0, bytes, sizeof bytes);
+    if (size < 0) {
+        const int error = LastError();
+        ApplyDefaultSettings();
+        RefuseSaving("cannot be read " + SystemReason(error));
+        return;
+    }
+    DecodeSettings(bytes, static_cast<size_t>(size));
+    if (size < kSettingsFileSize) NoteShortFile(bytes, static_cast<size_t>(size));
 }
 
-// Written beside Save.dat and renamed over it, so the file on disk is always
-// the whole old one or the whole new one. A Save.dat the player made
-// read-only is left as it is: the rename would replace it all the same.
+void RemoveLeftoverSaveFiles()
+{
+    for (const std::string& path : {SaveTarget(kSettingsPath), std::string(kShortCopyPath)}) {
+        unlink((path + kTempSuffix).c_str());
+    }
+}
+
+// A Save.dat the player made read-only is left as it is: the rename would
+// replace it all the same.
 void WriteSettingsFile()
 {
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
 
-    if (ReadOnly(kSettingsPath)) {
+    if (!saveFile_.notSavedBecause.empty()) {
+        std::fprintf(stderr, "osterwyn: %s and is left as it is; the options and records were not saved\n",
+                     saveFile_.notSavedBecause.c_str());
+        return;
+    }
+    const std::string target = SaveTarget(kSettingsPath);
+    if (ReadOnly(target)) {
         std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
         return;
     }
-    if (const int error = WriteTempFile(bytes, sizeof bytes)) {
-        ReportFailedSave(kSettingsTempPath, error);
-        return;
-    }
-    if (std::rename(kSettingsTempPath, kSettingsPath) != 0) {
-        const int error = LastError();
-        std::remove(kSettingsTempPath);
-        ReportFailedSave(kSettingsPath, error);
-        return;
-    }
-    SyncWorkingFolder();
+    const std::optional<mode_t> mode = ModeToKeep(target);
+    if (KeepShortCopy(mode)) ReplaceFile(target, bytes, sizeof bytes, mode);
 }
 
 void TakeSettingsWorkingCopies()

@@ -67,6 +67,8 @@ void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
 double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
+// How the window shows the picture ("texture", "window pixels", ...); empty without a window.
+const char* PresentingWay();
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);

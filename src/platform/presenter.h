@@ -17,5 +17,5 @@ void PresentBackBuffer(SDL_Surface* backBuffer, int width, int height);
 // resized, or its contents are otherwise unknown).
 void RepaintWholeWindow();
 
-// "texture" or "window pixels", for the frame statistics.
+// The way chosen ("texture", "window pixels", ...), for the frame statistics.
 const char* PresenterName();
