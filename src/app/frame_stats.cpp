@@ -50,7 +50,7 @@ struct FrameStats {
     Clock::time_point frameStart{};
     TimeHistogram work, present;
     MemoryUse memory;
-    const char* presentingWay = "";  // taken while the window is there
+    const char* presentingWay = "";
 };
 
 std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
@@ -93,12 +93,14 @@ void MarkFrameStart() {
 void MarkFrameEnd() {
     if (!stats_->on) return;
     const double presentMs = LastPresentMilliseconds();
-    stats_->presentingWay = PresentingWay();
     RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs);
 }
 
+// Taken at the end, while the window is still there.
 void NoteMemoryUse() {
-    if (stats_->on) stats_->memory = PlatformMemoryUse();
+    if (!stats_->on) return;
+    stats_->memory = PlatformMemoryUse();
+    stats_->presentingWay = PresentingWay();
 }
 
 void RecordFrameTimes(double workMs, double presentMs) {

@@ -187,15 +187,6 @@ SDL_Renderer* CreateCardRenderer(SDL_Window* window, bool waitForVSync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0));
 }
 
-// SDL's own window pixels, which it keeps in a texture of a renderer of its
-// choosing where the display offers none of its own (Wayland).
-bool StartSdlFramebuffer() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
-    if (!StartWindowPixels()) return false;
-    presenter_.name = "window pixels through SDL's renderer";
-    return true;
-}
-
 }  // namespace
 
 // The best way first; then any way at all of showing the picture, so that the
@@ -211,9 +202,11 @@ bool StartPresenter(SDL_Window* window, bool waitForVSync) {
     DropRenderer(card);
     if (StartWindowPixels()) return true;
     // The display has no pixels of its own to give (Wayland): a renderer that
-    // draws in software still shows the picture.
-    if (SDL_Renderer* any = CreateCardRenderer(window, waitForVSync)) return StartTexture(any, "texture (drawn in software)");
-    return StartSdlFramebuffer();
+    // draws in software still shows the picture. (SDL's own window pixels
+    // would be a texture of the same renderers, and SDL no longer offers
+    // them once asked for the display's own above.)
+    SDL_Renderer* any = CreateCardRenderer(window, waitForVSync);
+    return any && StartTexture(any, "texture (drawn in software)");
 }
 
 void StopPresenter() {
