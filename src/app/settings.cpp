@@ -1,19 +1,12 @@
 #include "app/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "app/input.h"
-#include "platform/regular_file.h"
+#include "platform/platform.h"
 
 Settings settings;
 
@@ -26,8 +19,6 @@ namespace {
 
 constexpr const char* kSettingsPath = "Save.dat";
 constexpr const char* kShortCopyPath = "Save.dat.old";
-constexpr const char* kTempSuffix = ".tmp";
-constexpr mode_t kNewFileMode = 0666;  // less the umask, as any program makes its files
 
 // What start-up learnt about Save.dat, for the saves of this run.
 struct SaveFileState {
@@ -138,121 +129,19 @@ struct Decoder {
     }
 };
 
-int LastError()
-{
-    return errno != 0 ? errno : EIO;
-}
-
-std::string SystemReason(int error)
-{
-    return std::string("(") + std::strerror(error) + ")";
-}
-
-// Where a save goes: Save.dat itself or, when it is a symbolic link, the file
-// the link leads to (even one not made yet), so that the link stays, as
-// editors keep it.
-std::string SaveTarget(const std::string& path)
-{
-    std::string at = path;
-    for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends here; its read has failed already
-        char link[PATH_MAX];
-        const ssize_t length = readlink(at.c_str(), link, sizeof link - 1);
-        if (length <= 0) break;
-        const std::string next(link, static_cast<size_t>(length));
-        const size_t slash = at.rfind('/');
-        at = next.front() == '/' || slash == std::string::npos ? next : at.substr(0, slash + 1) + next;
-    }
-    return at;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folder entry of the rename must reach the disk too.
-void SyncFolderOf(const std::string& path)
-{
-    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
-
-// The mode the file has now, for its replacement to keep; none for a new file.
-std::optional<mode_t> ModeToKeep(const std::string& path)
-{
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status.st_mode & 07777;
-}
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// A fresh temporary file (whatever was left under its name goes first),
-// written whole and flushed to the disk. 0, or the reason (errno) of the
-// first step that failed; nothing is left behind then.
-int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, std::optional<mode_t> mode)
-{
-    if (unlink(temp.c_str()) != 0 && errno != ENOENT) return LastError();
-    RegularFile file;
-    if (!file.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode.value_or(kNewFileMode))) {
-        return file.Error() ? file.Error() : EIO;
-    }
-    const int fd = file.Descriptor();
-    errno = 0;
-    // fchmod: the umask must not narrow a mode the player chose.
-    const bool written = (!mode || fchmod(fd, *mode) == 0) && WriteAll(fd, bytes, size) && fsync(fd) == 0;
-    const int error = written ? 0 : LastError();
-    file.Close();
-    if (error != 0) unlink(temp.c_str());
-    return error;
-}
-
 void ReportFailedSave(const std::string& path, int error)
 {
-    std::fprintf(stderr, "osterwyn: cannot write %s %s; the options and records were not saved\n", path.c_str(),
-                 SystemReason(error).c_str());
+    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path.c_str(),
+                 std::strerror(error));
 }
 
-// Replaces `path` as a whole with `bytes` (temporary file beside it, then a
-// rename), so the file on disk is always the whole old one or the whole new
-// one. False, with one line, when it could not.
-bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t size, std::optional<mode_t> mode)
+// Replaces a file whole with the mode Save.dat has; false, with one line, when it could not.
+bool Replace(const char* path, const uint8_t* bytes, size_t size)
 {
-    const std::string temp = path + kTempSuffix;
-    if (const int error = WriteTempFile(temp, bytes, size, mode)) {
-        ReportFailedSave(temp, error);
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = LastError();
-        unlink(temp.c_str());
-        ReportFailedSave(path, error);
-        return false;
-    }
-    SyncFolderOf(path);
-    return true;
-}
-
-// Not writable for us, or for nobody at all (the superuser passes every access check).
-bool ReadOnly(const std::string& path)
-{
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return false;
-    return access(path.c_str(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    std::string failed;
+    const int error = ReplacePlayerFile(path, bytes, size, kSettingsPath, failed);
+    if (error != 0) ReportFailedSave(failed, error);
+    return error == 0;
 }
 
 // A Save.dat that is there but cannot be read holds records we cannot see:
@@ -278,10 +167,10 @@ void NoteShortFile(const uint8_t* bytes, size_t size)
     saveFile_.shortSize = size;
 }
 
-bool KeepShortCopy(std::optional<mode_t> mode)
+bool KeepShortCopy()
 {
     if (!saveFile_.keepShortCopy) return true;
-    if (!ReplaceFile(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize, mode)) return false;
+    if (!Replace(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize)) return false;
     saveFile_.keepShortCopy = false;
     return true;
 }
@@ -334,29 +223,22 @@ void DecodeSettings(const uint8_t* bytes, size_t size)
 void ReadSettingsFile()
 {
     saveFile_ = SaveFileState{};
-    RegularFile file;
-    if (!file.Open(kSettingsPath)) {
-        ApplyDefaultSettings();
-        if (file.Error() != ENOENT) RefuseSaving(file.Problem());
-        return;
-    }
     uint8_t bytes[kSettingsFileSize];
-    const long size = file.ReadUpTo(0, bytes, sizeof bytes);
-    if (size < 0) {
-        const int error = LastError();
+    const PlayerFileRead read = ReadPlayerFile(kSettingsPath, bytes, sizeof bytes);
+    if (read.missing || !read.problem.empty()) {
         ApplyDefaultSettings();
-        RefuseSaving("cannot be read " + SystemReason(error));
+        if (!read.missing) RefuseSaving(read.problem);
         return;
     }
-    DecodeSettings(bytes, static_cast<size_t>(size));
-    if (size < kSettingsFileSize) NoteShortFile(bytes, static_cast<size_t>(size));
+    const size_t size = static_cast<size_t>(read.size);
+    DecodeSettings(bytes, size);
+    if (size < kSettingsFileSize) NoteShortFile(bytes, size);
 }
 
 void RemoveLeftoverSaveFiles()
 {
-    for (const std::string& path : {SaveTarget(kSettingsPath), std::string(kShortCopyPath)}) {
-        unlink((path + kTempSuffix).c_str());
-    }
+    RemovePlayerFileLeftover(kSettingsPath);
+    RemovePlayerFileLeftover(kShortCopyPath);
 }
 
 // A Save.dat the player made read-only is left as it is: the rename would
@@ -371,13 +253,11 @@ void WriteSettingsFile()
                      saveFile_.notSavedBecause.c_str());
         return;
     }
-    const std::string target = SaveTarget(kSettingsPath);
-    if (ReadOnly(target)) {
+    if (PlayerFileReadOnly(kSettingsPath)) {
         std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
         return;
     }
-    const std::optional<mode_t> mode = ModeToKeep(target);
-    if (KeepShortCopy(mode)) ReplaceFile(target, bytes, sizeof bytes, mode);
+    if (KeepShortCopy()) Replace(kSettingsPath, bytes, sizeof bytes);
 }
 
 void TakeSettingsWorkingCopies()
