@@ -16,7 +16,7 @@ const char* KindOf(mode_t mode)
     case S_IFCHR: return "a character device";
     case S_IFBLK: return "a block device";
     case S_IFSOCK: return "a socket";
-    default: return "not a plain file";
+    default: return "something else";
     }
 }
 
@@ -44,7 +44,6 @@ bool RegularFile::Open(const std::string& path, int flags, mode_t mode)
     // A regular file never blocks; dropping the flag keeps reads plain.
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     size_ = static_cast<uint64_t>(status.st_size);
-    mode_ = status.st_mode & 07777;
     return true;
 }
 
@@ -53,7 +52,6 @@ void RegularFile::Close()
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     size_ = 0;
-    mode_ = 0;
     error_ = 0;
     problem_.clear();
 }

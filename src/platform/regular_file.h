@@ -27,7 +27,6 @@ public:
 
     int Descriptor() const { return fd_; }
     uint64_t Size() const { return size_; }
-    mode_t Mode() const { return mode_; }
     // The failed open's errno (ENOENT: not there), or 0 when it opened but is no regular file.
     int Error() const { return error_; }
     // To follow the path in a message: "is a named pipe, not a regular file",
@@ -41,7 +40,6 @@ public:
 private:
     int fd_ = -1;
     uint64_t size_ = 0;
-    mode_t mode_ = 0;
     int error_ = 0;
     std::string problem_;
 };
