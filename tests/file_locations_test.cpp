@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -68,6 +70,18 @@ protected:
     void WriteGoodArchive(const fs::path& file) const
     {
         ASSERT_TRUE(WriteArchive(file.string(), {{"data\\a.bin", {1, 2, 3}}}, OSTERWYN_ARCHIVE_KEY));
+    }
+
+    // The game binary with no display and a deadline; what it wrote on standard error.
+    std::string RunGameWithoutDisplay(const std::string& arguments, int& status) const
+    {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout -s KILL 60 " +
+                                    std::string(OSTERWYN_GAME_BIN) + " " + arguments + " >" +
+                                    (root_ / "out.txt").string() + " 2>" + (root_ / "err.txt").string();
+        const int result = std::system(command.c_str());
+        status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+        std::ifstream errorFile(root_ / "err.txt");
+        return {std::istreambuf_iterator<char>(errorFile), std::istreambuf_iterator<char>()};
     }
 
     // Runs PrepareFileLocations and returns what it wrote on standard error.
@@ -226,11 +240,13 @@ TEST_F(FileLocationsTest, AHomeThatCannotBeWrittenIsRefused)
 }
 
 // The game binary itself, started where it finds no usable archive: one line,
-// status 1, no window (there is no display to open one on), nothing made.
+// status 1, no window (there is no display to open one on), nothing made. A
+// named pipe is not waited on (the deadline would end the game with 124).
 TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed)
 {
     std::ofstream(work_ / "broken") << "not an archive";
     fs::create_directories(work_ / "folder");
+    ASSERT_EQ(mkfifo((work_ / "pipe").c_str(), 0600), 0);
     struct Case {
         std::string arguments;
         std::string expected;
@@ -239,21 +255,30 @@ TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed)
         {"", "no data archive: looked for " + (work_ / "data.VUZOdE").string()},
         {"--data folder", (work_ / "folder").string() + " is a folder"},
         {"--data broken", (work_ / "broken").string()},
+        {"--data pipe", (work_ / "pipe").string() + ": is a named pipe, not a regular file"},
+        {"--data /dev/zero", "/dev/zero: is a character device, not a regular file"},
     };
     for (const Case& c : cases) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(OSTERWYN_GAME_BIN) + " " +
-                                    c.arguments + " >" + (root_ / "out.txt").string() + " 2>" +
-                                    (root_ / "err.txt").string();
-        const int status = std::system(command.c_str());
-        std::ifstream errorFile(root_ / "err.txt");
-        const std::string errors((std::istreambuf_iterator<char>(errorFile)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
-        EXPECT_EQ(WEXITSTATUS(status), 1) << c.arguments;
+        int status = 0;
+        const std::string errors = RunGameWithoutDisplay(c.arguments, status);
+        EXPECT_EQ(status, 1) << c.arguments;
         EXPECT_EQ(LineCount(errors), 1) << c.arguments << ": " << errors;
         EXPECT_NE(errors.find(c.expected), std::string::npos) << c.arguments << ": " << errors;
     }
     EXPECT_FALSE(fs::exists(root_ / "xdg")) << "a game that cannot start makes no home";
     EXPECT_FALSE(fs::exists(work_ / "Save.dat"));
+}
+
+// A lock file that cannot be opened is named as such, with status 1, never
+// taken for another copy of the game.
+TEST_F(FileLocationsTest, TheGameNamesALockFileItCannotOpen)
+{
+    const fs::path lock = root_ / "xdg/osterwyn/osterwyn.lock";
+    fs::create_directories(lock);
+    int status = 0;
+    const std::string errors = RunGameWithoutDisplay(std::string("--data ") + OSTERWYN_TEST_DATA, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, "osterwyn: the lock file " + lock.string() + " cannot be opened (" + std::strerror(EISDIR) + ")\n");
 }
 
 TEST(GameHelpTest, SaysWhereTheFilesAre)

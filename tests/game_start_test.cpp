@@ -75,7 +75,7 @@ TEST_F(GameStartTest, NoDisplayEndsAtOnceWithOneLine) {
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
     InstanceLock lock;
-    EXPECT_TRUE(lock.Acquire((folder_ / "osterwyn.lock").string()));
+    EXPECT_EQ(lock.Acquire((folder_ / "osterwyn.lock").string()), InstanceLock::Outcome::Taken);
     EXPECT_FALSE(fs::exists(folder_ / "Save.dat"));
 }
 

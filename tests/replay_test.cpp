@@ -1,6 +1,7 @@
 // Scripted headless runs of the whole program through osterwyn-replay.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,10 +41,12 @@ protected:
         return Path("script.txt");
     }
 
-    // Runs the driver in the test's folder with the build's archive.
-    ReplayResult Run(const std::string& arguments, bool withDefaults = true) const
+    // Runs the driver in the test's folder with the build's archive; killed
+    // after `seconds` when given (status 137).
+    ReplayResult Run(const std::string& arguments, bool withDefaults = true, int seconds = 0) const
     {
         std::string command = std::string(OSTERWYN_REPLAY_BIN) + " " + arguments;
+        if (seconds > 0) command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
         if (withDefaults) command += " --workdir " + folder_.string() + " --data " + OSTERWYN_TEST_DATA;
         command += " 2>" + Path("stderr.txt");
         ReplayResult result;
@@ -143,6 +146,50 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
         EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
         EXPECT_TRUE(result.lines.empty());
     }
+}
+
+// Files given to the driver that cannot be used end it before the run with
+// one line naming them and status 2; a named pipe is not waited on. A broken
+// archive is found whole at once, not as hundreds of missing files.
+TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine)
+{
+    std::filesystem::create_directory(Path("folder"));
+    std::ofstream(Path("empty")).flush();
+    std::ofstream(Path("broken")) << "not an archive";
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    struct Case { std::string arguments; std::string mention; };
+    const Case cases[] = {
+        {"--data " + Path("folder"), Path("folder") + ": is a folder, not a regular file"},
+        {"--data /dev/zero", "/dev/zero: is a character device, not a regular file"},
+        {"--data /dev/null", "/dev/null: is a character device, not a regular file"},
+        {"--data " + Path("pipe"), Path("pipe") + ": is a named pipe, not a regular file"},
+        {"--data " + Path("empty"), Path("empty") + ": not an archive"},
+        {"--data " + Path("broken"), Path("broken") + ": not an archive"},
+        {"--script " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + " is a named pipe"},
+    };
+    for (const Case& c : cases) {
+        const ReplayResult result = Run(c.arguments + " --workdir " + folder_.string(), false, 60);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_NE(result.errors.find(c.mention), std::string::npos) << c.arguments << ": " << result.errors;
+        EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
+        EXPECT_TRUE(result.lines.empty());
+    }
+}
+
+// A Save.dat that is a named pipe is named in one line and the run plays on
+// with the defaults, leaving it as it is; a temporary file a save cut short
+// left behind is gone after the start.
+TEST_F(ReplayTest, SaveThatIsAPipeNeitherHangsNorStopsTheRun)
+{
+    ASSERT_EQ(mkfifo(Path("Save.dat").c_str(), 0600), 0);
+    std::ofstream(Path("Save.dat.tmp")) << "cut short";
+    const ReplayResult result = Run("--frames 5 --dump-at 5", true, 60);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.errors, "osterwyn: Save.dat is a named pipe, not a regular file; playing with the default "
+                             "options and records, which will not be saved\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Save.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Path("Save.dat.tmp")));
 }
 
 // Random input: one seed plays one game, another seed another; a quit on the

@@ -1,5 +1,7 @@
 // Save.dat: layout, defaults, damaged files, the whole-file replacement, and
 // the start-up launcher.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "app/main_loop.h"
 #include "app_test_support.h"
+#include "child_process_support.h"
 
 namespace {
 
@@ -28,6 +31,33 @@ void ReadLikeStartUp()
 {
     ResetSettingsBeforeRead();
     ReadSettingsFile();
+}
+
+int LineCount(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+mode_t ModeOf(const char* path)
+{
+    struct stat status {};
+    stat(path, &status);
+    return status.st_mode & 07777;
+}
+
+// A whole file with records a player would miss: a cleared mission, an open
+// chapter, a best score, the shot count, quiet music.
+std::vector<uint8_t> FileWithRecords()
+{
+    ApplyDefaultSettings();
+    settings.missionCleared[0] = 0;
+    settings.chapterLocked[0] = 0;
+    settings.stageBestScore[2] = 48210;
+    settings.shotsFired = 9150;
+    settings.musicVolume = 20;
+    std::vector<uint8_t> bytes(kSettingsFileSize);
+    EncodeSettings(bytes.data());
+    return bytes;
 }
 
 using SettingsTest = AppTest;
@@ -110,6 +140,37 @@ TEST_F(SettingsTest, ShortFileFillsFieldsAsFarAsItReaches)
     EXPECT_EQ(settings.musicVolume, 50);
     EXPECT_EQ(mouseSensitivity, -1.0f);
     EXPECT_EQ(settings.imageColourDepth, 0);
+}
+
+// Shorter files are read as far as they reach, as before, but say so; the
+// first save keeps the file as it was beside the new one, once.
+TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave)
+{
+    const std::vector<uint8_t> whole = FileWithRecords();
+    for (const size_t size : {size_t(0), size_t(1), size_t(42), size_t(133), size_t(157), size_t(158)}) {
+        std::filesystem::remove("Save.dat.old");
+        const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<long>(size));
+        WriteBytes("Save.dat", bytes);
+        testing::internal::CaptureStderr();
+        ReadLikeStartUp();
+        const std::string message = testing::internal::GetCapturedStderr();
+        WriteSettingsFile();
+        EXPECT_EQ(ReadBytes("Save.dat").size(), 158u) << size;
+        if (size == 158) {
+            EXPECT_EQ(message, "");
+            EXPECT_FALSE(std::filesystem::exists("Save.dat.old"));
+            continue;
+        }
+        EXPECT_EQ(LineCount(message), 1) << message;
+        EXPECT_NE(message.find("Save.dat is " + std::to_string(size) + " bytes long, not 158"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("start-up values"), std::string::npos) << message;
+        EXPECT_EQ(ReadBytes("Save.dat.old"), bytes) << size;
+        EXPECT_FALSE(std::filesystem::exists("Save.dat.old.tmp"));
+        std::filesystem::remove("Save.dat.old");
+        WriteSettingsFile();
+        EXPECT_FALSE(std::filesystem::exists("Save.dat.old")) << "kept once, before the first save only";
+    }
 }
 
 TEST_F(SettingsTest, NumberCutByTheEndKeepsItsValue)
@@ -196,6 +257,128 @@ TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo)
     EXPECT_EQ(ReadBytes("Save.dat"), old);
     EXPECT_FALSE(std::filesystem::exists("Save.dat.tmp"));
     std::filesystem::permissions("Save.dat", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+// A Save.dat that is no file (a named pipe, a folder) is named at once, the
+// game plays on the defaults and leaves it as it is. A pipe opened for
+// reading would wait for a writer forever: the child's deadline catches that.
+TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone)
+{
+    struct Case {
+        const char* kind;
+        std::function<void()> make;
+        bool (*still)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"a named pipe", [] { ASSERT_EQ(mkfifo("Save.dat", 0600), 0); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+        {"a folder", [] { std::filesystem::create_directory("Save.dat"); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("Save.dat");
+        c.make();
+        const int status = child_test::RunInChild(
+            [] {
+                ReadLikeStartUp();
+                const bool defaults = settings.musicVolume == 50 && settings.masterVolume == 125;
+                WriteSettingsFile();
+                return defaults ? 0 : 1;
+            },
+            {.seconds = 20, .stderrFile = (root_ / "errors.txt").string()});
+        ASSERT_NE(status, child_test::kHung) << c.kind << ": the game waited on Save.dat";
+        EXPECT_EQ(status, 0) << c.kind;
+        const std::string errors = child_test::ReadText(root_ / "errors.txt");
+        EXPECT_EQ(LineCount(errors), 2) << errors;
+        EXPECT_NE(errors.find("Save.dat is " + std::string(c.kind) + ", not a regular file; playing with the default"),
+                  std::string::npos)
+            << errors;
+        EXPECT_NE(errors.find("the options and records were not saved"), std::string::npos) << errors;
+        EXPECT_TRUE(c.still("Save.dat")) << c.kind;
+    }
+}
+
+// A Save.dat the player cannot read (mode 0200, writable only, or 000) holds
+// records the game cannot see: one line with the system's reason, the
+// defaults for the run, and neither its bytes nor its mode are touched by a
+// save. Root reads anything, so the run is made as an unprivileged user.
+TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver)
+{
+    const std::vector<uint8_t> records = FileWithRecords();
+    for (const mode_t mode : {mode_t(0200), mode_t(0000)}) {
+        std::filesystem::remove("Save.dat");
+        WriteBytes("Save.dat", records);
+        ASSERT_EQ(chmod("Save.dat", mode), 0);
+        child_test::GiveToUnprivileged("Save.dat");
+        child_test::GiveToUnprivileged(root_);
+        const int status = child_test::RunInChild(
+            [] {
+                ReadLikeStartUp();
+                const bool defaults = settings.musicVolume == 50 && settings.shotsFired == 0;
+                WriteSettingsFile();
+                return defaults ? 0 : 1;
+            },
+            {.unprivileged = true, .stderrFile = (root_ / "errors.txt").string()});
+        if (status == child_test::kCannotDrop) GTEST_SKIP() << "this machine cannot run a test as an unprivileged user";
+        EXPECT_EQ(status, 0) << std::oct << mode;
+        const std::string errors = child_test::ReadText(root_ / "errors.txt");
+        const std::string reason = "Save.dat cannot be opened (" + std::string(std::strerror(EACCES)) + ")";
+        EXPECT_EQ(errors, "osterwyn: " + reason + "; playing with the default options and records, which will not be saved\n"
+                          "osterwyn: " + reason + " and is left as it is; the options and records were not saved\n")
+            << std::oct << mode;
+        EXPECT_EQ(ModeOf("Save.dat"), mode);
+        chmod("Save.dat", 0600);
+        EXPECT_EQ(ReadBytes("Save.dat"), records) << std::oct << mode;
+    }
+}
+
+// Saving through a symbolic link replaces the file it names and keeps the
+// link, also when that file is not there yet; any save keeps the file's mode,
+// even one the umask would narrow.
+TEST_F(SettingsTest, SaveGoesThroughALinkAndKeepsTheMode)
+{
+    const mode_t oldMask = umask(022);
+    std::filesystem::create_directory("kept");
+    WriteBytes("kept/records.bin", FileWithRecords());
+    ASSERT_EQ(chmod("kept/records.bin", 0664), 0);
+    std::filesystem::create_symlink("kept/records.bin", "Save.dat");
+    ReadLikeStartUp();
+    EXPECT_EQ(settings.shotsFired, 9150);
+    settings.masterVolume = 75;
+    WriteSettingsFile();
+    EXPECT_TRUE(std::filesystem::is_symlink("Save.dat"));
+    EXPECT_EQ(ReadBytes("kept/records.bin")[145], 75);
+    EXPECT_EQ(ModeOf("kept/records.bin"), 0664u);
+    EXPECT_FALSE(std::filesystem::exists("kept/records.bin.tmp"));
+
+    std::filesystem::remove("kept/records.bin");
+    WriteSettingsFile();
+    EXPECT_TRUE(std::filesystem::is_symlink("Save.dat"));
+    EXPECT_EQ(ReadBytes("kept/records.bin").size(), 158u) << "the file the link names is made";
+
+    std::filesystem::remove("Save.dat");
+    WriteBytes("Save.dat", FileWithRecords());
+    ASSERT_EQ(chmod("Save.dat", 0600), 0);
+    WriteSettingsFile();
+    EXPECT_EQ(ModeOf("Save.dat"), 0600u);
+    umask(oldMask);
+}
+
+// A save cut short by a kill leaves its temporary file; the next start removes
+// it, beside Save.dat or beside the file a link names.
+TEST_F(SettingsTest, LeftoverTemporaryFilesAreRemovedAtStart)
+{
+    WriteBytes("Save.dat.tmp", {1, 2, 3});
+    ASSERT_EQ(mkfifo("Save.dat.old.tmp", 0600), 0);
+    RemoveLeftoverSaveFiles();
+    EXPECT_FALSE(std::filesystem::exists("Save.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("Save.dat.old.tmp")));
+
+    std::filesystem::create_directory("kept");
+    std::filesystem::create_symlink("kept/records.bin", "Save.dat");
+    WriteBytes("kept/records.bin.tmp", {1, 2, 3});
+    RemoveLeftoverSaveFiles();
+    EXPECT_FALSE(std::filesystem::exists("kept/records.bin.tmp"));
 }
 
 TEST_F(SettingsTest, WorkingCopiesFollowTheFile)

@@ -50,6 +50,7 @@ struct FrameStats {
     Clock::time_point frameStart{};
     TimeHistogram work, present;
     MemoryUse memory;
+    const char* presentingWay = "";
 };
 
 std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
@@ -95,8 +96,11 @@ void MarkFrameEnd() {
     RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs);
 }
 
+// Taken at the end, while the window is still there.
 void NoteMemoryUse() {
-    if (stats_->on) stats_->memory = PlatformMemoryUse();
+    if (!stats_->on) return;
+    stats_->memory = PlatformMemoryUse();
+    stats_->presentingWay = PresentingWay();
 }
 
 void RecordFrameTimes(double workMs, double presentMs) {
@@ -113,6 +117,7 @@ void PrintFrameStats(std::FILE* out) {
     std::fprintf(out, "frames   %ld\n", summary.frames);
     PrintTimes(out, "work", summary.work);
     PrintTimes(out, "present", summary.present);
+    if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintMemoryUse(out);
 }
 

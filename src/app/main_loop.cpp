@@ -226,6 +226,7 @@ int StartUp(const StartOptions& options)
     ResetShellState();
     ReadStoredSettings();
     if (PlatformInit() == -1) return -1;
+    RemoveLeftoverSaveFiles();  // only now: a copy already running may be saving
     UseDataArchives();
     if (options.start == StartScene::Launcher) {
         RunLauncher();

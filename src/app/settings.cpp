@@ -1,13 +1,12 @@
 #include "app/settings.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
 
 #include "app/input.h"
+#include "platform/platform.h"
 
 Settings settings;
 
@@ -19,7 +18,21 @@ uint8_t unlockAtStart[10];
 namespace {
 
 constexpr const char* kSettingsPath = "Save.dat";
-constexpr const char* kSettingsTempPath = "Save.dat.tmp";
+constexpr const char* kShortCopyPath = "Save.dat.old";
+
+// What start-up learnt about Save.dat, for the saves of this run.
+struct SaveFileState {
+    // Why Save.dat is not to be written over (it exists but could not be
+    // read, so the run plays on the defaults); empty when saving is fine.
+    std::string notSavedBecause;
+    // A short Save.dat as it was read, kept as Save.dat.old before the first
+    // save replaces it.
+    bool keepShortCopy = false;
+    uint8_t shortBytes[kSettingsFileSize] = {};
+    size_t shortSize = 0;
+};
+
+SaveFileState saveFile_;
 
 // The file's fields in their stored order; encoding and decoding both walk
 // this one list so the layout cannot drift between them.
@@ -116,48 +129,50 @@ struct Decoder {
     }
 };
 
-bool WriteWholeFile(std::FILE* file, const uint8_t* bytes, size_t size)
+void ReportFailedSave(const std::string& path, int error)
 {
-    return std::fwrite(bytes, 1, size, file) == size && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-}
-
-// The folder entry of the rename must reach the disk too.
-void SyncWorkingFolder()
-{
-    if (std::FILE* folder = std::fopen(".", "r")) {
-        fsync(fileno(folder));
-        std::fclose(folder);
-    }
-}
-
-int LastError()
-{
-    return errno != 0 ? errno : EIO;
-}
-
-// 0, or the reason (errno) of the first step that failed; nothing is left behind then.
-int WriteTempFile(const uint8_t* bytes, size_t size)
-{
-    std::FILE* file = std::fopen(kSettingsTempPath, "wb");
-    if (!file) return LastError();
-    int error = WriteWholeFile(file, bytes, size) ? 0 : LastError();
-    if (std::fclose(file) != 0 && error == 0) error = LastError();
-    if (error != 0) std::remove(kSettingsTempPath);
-    return error;
-}
-
-// Not writable for us, or for nobody at all (the superuser passes every access check).
-bool ReadOnly(const char* path)
-{
-    struct stat status {};
-    if (stat(path, &status) != 0) return false;
-    return access(path, W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-void ReportFailedSave(const char* path, int error)
-{
-    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path,
+    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path.c_str(),
                  std::strerror(error));
+}
+
+// Replaces a file whole with the mode Save.dat has; false, with one line, when it could not.
+bool Replace(const char* path, const uint8_t* bytes, size_t size)
+{
+    std::string failed;
+    const int error = ReplacePlayerFile(path, bytes, size, kSettingsPath, failed);
+    if (error != 0) ReportFailedSave(failed, error);
+    return error == 0;
+}
+
+// A Save.dat that is there but cannot be read holds records we cannot see:
+// the run plays on the defaults and never writes over it.
+void RefuseSaving(const std::string& problem)
+{
+    saveFile_.notSavedBecause = std::string(kSettingsPath) + " " + problem;
+    std::fprintf(stderr, "osterwyn: %s; playing with the default options and records, which will not be saved\n",
+                 saveFile_.notSavedBecause.c_str());
+}
+
+// Older, shorter files read as far as they reach; the rest keep the values
+// of start-up, which open every mission and unlock, so the player is told,
+// and the file as it was is kept.
+void NoteShortFile(const uint8_t* bytes, size_t size)
+{
+    std::fprintf(stderr,
+                 "osterwyn: %s is %zu bytes long, not %d; the fields past its end take their start-up values "
+                 "(the file is kept as %s when the game saves)\n",
+                 kSettingsPath, size, kSettingsFileSize, kShortCopyPath);
+    saveFile_.keepShortCopy = true;
+    std::memcpy(saveFile_.shortBytes, bytes, size);
+    saveFile_.shortSize = size;
+}
+
+bool KeepShortCopy()
+{
+    if (!saveFile_.keepShortCopy) return true;
+    if (!Replace(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize)) return false;
+    saveFile_.keepShortCopy = false;
+    return true;
 }
 
 }  // namespace
@@ -169,6 +184,7 @@ void ResetSettingsBeforeRead()
     settings.effectsVolume = 50;
     settings.masterVolume = 250;
     mouseSensitivity = -1.0f;
+    saveFile_ = SaveFileState{};
 }
 
 void ApplyDefaultSettings()
@@ -203,42 +219,45 @@ void DecodeSettings(const uint8_t* bytes, size_t size)
     KeepSensitivityFinite();
 }
 
+// Only a file that is missing gives the defaults quietly.
 void ReadSettingsFile()
 {
-    std::FILE* file = std::fopen(kSettingsPath, "rb");
-    if (!file) {
+    saveFile_ = SaveFileState{};
+    uint8_t bytes[kSettingsFileSize];
+    const PlayerFileRead read = ReadPlayerFile(kSettingsPath, bytes, sizeof bytes);
+    if (read.missing || !read.problem.empty()) {
         ApplyDefaultSettings();
+        if (!read.missing) RefuseSaving(read.problem);
         return;
     }
-    uint8_t bytes[kSettingsFileSize];
-    const size_t size = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
+    const size_t size = static_cast<size_t>(read.size);
     DecodeSettings(bytes, size);
+    if (size < kSettingsFileSize) NoteShortFile(bytes, size);
 }
 
-// Written beside Save.dat and renamed over it, so the file on disk is always
-// the whole old one or the whole new one. A Save.dat the player made
-// read-only is left as it is: the rename would replace it all the same.
+void RemoveLeftoverSaveFiles()
+{
+    RemovePlayerFileLeftover(kSettingsPath);
+    RemovePlayerFileLeftover(kShortCopyPath);
+}
+
+// A Save.dat the player made read-only is left as it is: the rename would
+// replace it all the same.
 void WriteSettingsFile()
 {
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
 
-    if (ReadOnly(kSettingsPath)) {
+    if (!saveFile_.notSavedBecause.empty()) {
+        std::fprintf(stderr, "osterwyn: %s and is left as it is; the options and records were not saved\n",
+                     saveFile_.notSavedBecause.c_str());
+        return;
+    }
+    if (PlayerFileReadOnly(kSettingsPath)) {
         std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
         return;
     }
-    if (const int error = WriteTempFile(bytes, sizeof bytes)) {
-        ReportFailedSave(kSettingsTempPath, error);
-        return;
-    }
-    if (std::rename(kSettingsTempPath, kSettingsPath) != 0) {
-        const int error = LastError();
-        std::remove(kSettingsTempPath);
-        ReportFailedSave(kSettingsPath, error);
-        return;
-    }
-    SyncWorkingFolder();
+    if (KeepShortCopy()) Replace(kSettingsPath, bytes, sizeof bytes);
 }
 
 void TakeSettingsWorkingCopies()

@@ -45,9 +45,16 @@ void ApplyDefaultSettings();
 void EncodeSettings(uint8_t out[kSettingsFileSize]);
 // Fills the fields in order as far as the bytes reach; the rest keep their values.
 void DecodeSettings(const uint8_t* bytes, size_t size);
+// Save.dat from the working folder. Missing: the defaults. Present but not
+// readable (or no regular file): the defaults, one line, and no save over it
+// in this run. Short: read as far as it reaches, with one line.
 void ReadSettingsFile();
-// Replaces Save.dat in the working folder as a whole (temporary file, flush,
-// rename); a failure leaves the old file and says so on stderr.
+// Temporary files a save cut short (the game was killed) left behind.
+void RemoveLeftoverSaveFiles();
+// Replaces Save.dat as a whole (temporary file, flush, rename), through a
+// symbolic link to the file it names, keeping the file's mode; a short file
+// read at start-up is first kept as Save.dat.old. A failure leaves the old
+// file and says so on stderr.
 void WriteSettingsFile();
 void TakeSettingsWorkingCopies();
 // Adds one to a lifetime counter (shotsFired, lifetimeKills); a damaged

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/regular_file.h"
+
 namespace {
 
 constexpr char kMagic[4] = {'O', 'W', 'A', 'R'};
@@ -133,17 +135,12 @@ bool WriteWholeFile(const std::string& file, const std::vector<uint8_t>& bytes) 
     return true;
 }
 
-uint64_t FileSize(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    return in ? static_cast<uint64_t>(in.tellg()) : 0;
-}
-
 // The game keeps only the index in memory; entries are read when loaded.
 std::optional<std::vector<uint8_t>> ReadFilePart(const std::string& file, uint64_t offset, uint64_t size) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !in.seekg(static_cast<std::streamoff>(offset))) return std::nullopt;
+    RegularFile in;
+    if (!in.Open(file)) return std::nullopt;
     std::vector<uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (in.ReadUpTo(offset, bytes.data(), bytes.size()) != static_cast<long>(size)) return std::nullopt;
     return bytes;
 }
 
@@ -218,7 +215,13 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
     open_ = false;
     if (!KeyIsValid(file, key)) return false;
 
-    fileSize_ = FileSize(file);
+    RegularFile opened;
+    if (!opened.Open(file)) {
+        Report(file, opened.Problem());
+        return false;
+    }
+    fileSize_ = opened.Size();
+    opened.Close();
     std::optional<std::vector<uint8_t>> header = ReadFilePart(file, 0, std::min<uint64_t>(fileSize_, kHeaderSize));
     if (!header) {
         Report(file, "cannot read the file");

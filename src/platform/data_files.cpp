@@ -5,12 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "platform/archive.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -99,12 +99,9 @@ std::optional<std::vector<uint8_t>> ReadLooseFile(const std::string& gamePath) {
         std::fprintf(stderr, "data file %s: not found\n", gamePath.c_str());
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        std::fprintf(stderr, "data file %s: cannot be read\n", gamePath.c_str());
-        return std::nullopt;
-    }
+    std::string problem;
+    std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(file->string(), problem);
+    if (!bytes) std::fprintf(stderr, "data file %s: %s\n", gamePath.c_str(), problem.c_str());
     return bytes;
 }
 

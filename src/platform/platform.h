@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---- Key codes: the game's 256-entry key table is indexed by these. ----
 enum KeyCode : int {
@@ -67,6 +68,8 @@ void SetDrawTarget(int target);
 void ClearScreen();
 void FlipScreen();
 double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
+// How the window shows the picture ("texture", "window pixels", ...); empty without a window.
+const char* PresentingWay();
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);
@@ -135,6 +138,25 @@ MemoryUse PlatformMemoryUse();
 int NowMilliseconds();
 void SleepMilliseconds(int milliseconds);
 int RandomUpTo(int n);  // uniform over 0..n inclusive
+
+// ---- The player's files (Save.dat and its copy) ----
+struct PlayerFileRead {
+    long size = 0;         // bytes read
+    bool missing = false;  // there is no such file
+    std::string problem;   // it is there but cannot be read: "cannot be opened (Permission denied)",
+                           // "is a named pipe, not a regular file", ...
+};
+// Up to `capacity` bytes from the start of a regular file; never waits on a pipe or device.
+PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity);
+// Replaces `path` as a whole (temporary file beside it, flushed, then a
+// rename), through a symbolic link to the file it names, with the mode
+// `modeOf` has (the usual one for a new file). 0, or the reason (errno) it
+// failed, with `failed` naming the file that could not be written.
+int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf, std::string& failed);
+// Not writable for us, or for nobody at all (the superuser passes every access check).
+bool PlayerFileReadOnly(const char* path);
+// Removes the temporary file a replacement cut short (a kill) left behind.
+void RemovePlayerFileLeftover(const char* path);
 
 // ---- Archives and loading ----
 void UseArchives(int on);

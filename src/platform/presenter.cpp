@@ -23,6 +23,7 @@ struct Presenter {
     SDL_Surface* opaqueView = nullptr;
     int shownWidth = 0, shownHeight = 0;
     bool wholeDue = true;
+    const char* name = "";  // for the frame statistics
 };
 
 Presenter presenter_;
@@ -65,15 +66,17 @@ bool MayHaveGraphicsCard(SDL_Window* window) {
 }
 
 // The picture's alpha is not shown, so the texture has none.
-bool StartTexture(SDL_Renderer* renderer) {
+bool StartTexture(SDL_Renderer* renderer, const char* name) {
     presenter_.renderer = renderer;
     presenter_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                            GAME_WIDTH, GAME_HEIGHT);
+    presenter_.name = name;
     return presenter_.texture != nullptr;
 }
 
 bool StartWindowPixels() {
     presenter_.windowPixels = SDL_GetWindowSurface(presenter_.window) != nullptr;
+    presenter_.name = "window pixels";
     return presenter_.windowPixels;
 }
 
@@ -180,23 +183,30 @@ void PresentWindowPixels(SDL_Surface* backBuffer, int width, int height) {
     presenter_.wholeDue = false;
 }
 
+SDL_Renderer* CreateCardRenderer(SDL_Window* window, bool waitForVSync) {
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0));
+}
+
 }  // namespace
 
+// The best way first; then any way at all of showing the picture, so that the
+// game never fails for want of a graphics card.
 bool StartPresenter(SDL_Window* window, bool waitForVSync) {
     presenter_ = Presenter{};
     presenter_.window = window;
     // The window's pixels are the display's own, never a texture: SDL would
     // otherwise make them with the same software rasteriser.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* card = nullptr;
-    if (MayHaveGraphicsCard(window)) {
-        card = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (waitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (card && !DrawsInSoftware(card)) return StartTexture(card);
-    }
+    SDL_Renderer* card = MayHaveGraphicsCard(window) ? CreateCardRenderer(window, waitForVSync) : nullptr;
+    if (card && !DrawsInSoftware(card)) return StartTexture(card, "texture");
     DropRenderer(card);
     if (StartWindowPixels()) return true;
-    SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return software && StartTexture(software);
+    // The display has no pixels of its own to give (Wayland): a renderer that
+    // draws in software still shows the picture. (SDL's own window pixels
+    // would be a texture of the same renderers, and SDL no longer offers
+    // them once asked for the display's own above.)
+    SDL_Renderer* any = CreateCardRenderer(window, waitForVSync);
+    return any && StartTexture(any, "texture (drawn in software)");
 }
 
 void StopPresenter() {
@@ -215,4 +225,4 @@ void PresentBackBuffer(SDL_Surface* backBuffer, int width, int height) {
 
 void RepaintWholeWindow() { presenter_.wholeDue = true; }
 
-const char* PresenterName() { return presenter_.texture ? "texture" : "window pixels"; }
+const char* PresenterName() { return presenter_.name; }

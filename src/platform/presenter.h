@@ -2,7 +2,9 @@
 // letterboxed. A graphics card takes it as one texture; without one (a
 // software OpenGL such as Mesa's llvmpipe counts as none) the picture goes
 // straight into the window's own pixels, and at the window's native size only
-// the rows that changed since the last frame are sent to the display.
+// the rows that changed since the last frame are sent to the display. A
+// display with no pixels of its own to give (Wayland) takes the texture even
+// from a software OpenGL.
 #pragma once
 
 #include <SDL.h>
@@ -17,5 +19,5 @@ void PresentBackBuffer(SDL_Surface* backBuffer, int width, int height);
 // resized, or its contents are otherwise unknown).
 void RepaintWholeWindow();
 
-// "texture" or "window pixels", for the frame statistics.
+// The way chosen ("texture", "window pixels", ...), for the frame statistics.
 const char* PresenterName();

@@ -1,10 +1,11 @@
 #include "platform/single_instance.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -12,23 +13,27 @@ std::string lockPathOverride_;
 
 }  // namespace
 
-bool InstanceLock::Acquire(const std::string& path) {
+InstanceLock::Outcome InstanceLock::Acquire(const std::string& path) {
     Release();
     // O_NOFOLLOW: a planted symlink in /tmp must not redirect the file we open.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return false;
+    if (!file_.Open(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600)) {
+        problem_ = "the lock file " + path + " " + file_.Problem();
+        file_.Close();
+        return Outcome::Unusable;
     }
-    fd_ = fd;
-    return true;
+    if (flock(file_.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        file_.Close();
+        if (error == EWOULDBLOCK) return Outcome::HeldElsewhere;
+        problem_ = "the lock file " + path + " cannot be locked (" + std::strerror(error) + ")";
+        return Outcome::Unusable;
+    }
+    return Outcome::Taken;
 }
 
 void InstanceLock::Release() {
-    if (fd_ < 0) return;
-    close(fd_);  // closing drops the lock
-    fd_ = -1;
+    file_.Close();  // closing drops the lock
+    problem_.clear();
 }
 
 std::string DefaultInstanceLockPath() {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/regular_file.h"
+
 class InstanceLock {
 public:
     InstanceLock() = default;
@@ -10,13 +12,17 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock() { Release(); }
 
-    // False when another holder has the lock (or the file cannot be made).
-    bool Acquire(const std::string& path);
+    enum class Outcome { Taken, HeldElsewhere, Unusable };
+    // Unusable: the lock file cannot be opened or is no regular file;
+    // Problem() then names the path and why.
+    Outcome Acquire(const std::string& path);
     void Release();
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return file_.Descriptor() >= 0; }
+    const std::string& Problem() const { return problem_; }
 
 private:
-    int fd_ = -1;
+    RegularFile file_;
+    std::string problem_;
 };
 
 // $XDG_RUNTIME_DIR/osterwyn.lock, or /tmp/osterwyn-<uid>.lock without it.

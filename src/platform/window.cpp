@@ -177,9 +177,11 @@ SDL_FRect PictureRect(int outerWidth, int outerHeight) {
 
 int PlatformInit() {
     if (platform_.initialised) return 0;
-    if (window_.singleInstance && !platform_.headless && !instanceLock_.Acquire(InstanceLockPath())) {
-        std::fprintf(stderr, "osterwyn is already running\n");
-        return -1;
+    if (window_.singleInstance && !platform_.headless) {
+        const InstanceLock::Outcome lock = instanceLock_.Acquire(InstanceLockPath());
+        if (lock == InstanceLock::Outcome::HeldElsewhere) std::fprintf(stderr, "osterwyn is already running\n");
+        if (lock == InstanceLock::Outcome::Unusable) std::fprintf(stderr, "osterwyn: %s\n", instanceLock_.Problem().c_str());
+        if (lock != InstanceLock::Outcome::Taken) return -1;
     }
     const bool started = StartBackBuffer() && (platform_.headless || StartWindow());
     if (!started) {
@@ -309,6 +311,8 @@ void FlipScreen() {
 int PresentedFrames() { return flags_.presentedFrames; }
 
 double LastPresentMilliseconds() { return flags_.lastPresentMs; }
+
+const char* PresentingWay() { return Live() ? PresenterName() : ""; }
 
 void ResetWindow() {
     window_ = WindowRecord{};

@@ -4,16 +4,16 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "app/main_loop.h"
 #include "dump.h"
 #include "monkey_input.h"
+#include "platform/archive.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/regular_file.h"
 #include "replay_options.h"
 #include "replay_script.h"
 
@@ -27,15 +27,6 @@ int Fail(const std::string& message)
     return kBadUsage;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return !file.bad();
-}
 
 // Relative paths name files in the folder the driver was started from, even
 // after --workdir moves the game elsewhere.
@@ -151,9 +142,10 @@ int main(int argc, char** argv)
 
     std::vector<ScriptEvent> events;
     if (!options.scriptFile.empty()) {
-        std::string text;
-        if (!ReadWholeFile(options.scriptFile, text)) return Fail("cannot read script " + options.scriptFile);
-        std::optional<std::vector<ScriptEvent>> script = ParseScript(text, error);
+        std::string problem;
+        const std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(options.scriptFile, problem);
+        if (!bytes) return Fail("script " + options.scriptFile + " " + problem);
+        std::optional<std::vector<ScriptEvent>> script = ParseScript(std::string(bytes->begin(), bytes->end()), error);
         if (!script) return Fail(options.scriptFile + ": " + error);
         events = std::move(*script);
     }
@@ -164,11 +156,9 @@ int main(int argc, char** argv)
     }
 
     options.dataFile = Absolute(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);
-    if (std::FILE* data = std::fopen(options.dataFile.c_str(), "rb")) {
-        std::fclose(data);
-    } else {
-        return Fail("cannot read data archive " + options.dataFile);
-    }
+    // Checked whole before the run: a run on a broken archive would only
+    // report each file it misses and pass. The reader names the fault.
+    if (!ArchiveReader().Open(options.dataFile, OSTERWYN_ARCHIVE_KEY)) return kBadUsage;
     for (ScreenshotRequest& shot : options.screenshots) shot.file = Absolute(shot.file);
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return Fail("cannot enter working folder " + options.workdir);
