@@ -212,17 +212,21 @@ void Metro(cairo_t* cr, Rng& rng, const Floor& f) {
         cairo_rectangle(cr, x, kTop, 18, kH - kTop);
         FillWith(cr, {0.02, 0.025, 0.03, 0.45});
     }
-    for (int pool = 0; pool < 9; ++pool) {  // standing water
-        const double x = rng.Range(60, kW - 60), y = rng.Range(kTop + 60, kH - 40), r = rng.Range(80, 170);
+    const Rgba flood{0.03, 0.11, 0.12};
+    for (int pool = 0; pool < 9; ++pool) {  // standing water on the deck
+        const double x = rng.Range(60, kW - 60), y = rng.Range(kTop + 60, 520), r = rng.Range(80, 170);
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1.6, 0.6);
-        RadialGlowFill(cr, 0, 0, r, {0.02, 0.09, 0.1, 0.75}, {0.02, 0.09, 0.1, 0});
+        RadialGlowFill(cr, 0, 0, r, flood.WithAlpha(0.85), flood.WithAlpha(0));
         cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    Ripples(cr, rng, kTop + 40, kH, 60, f.light);
+    VerticalGradient(cr, 500, kH, flood.WithAlpha(0), flood.WithAlpha(0.95));  // the flood rising to the far wall
+    cairo_rectangle(cr, 0, 500, kW, kH - 500);
+    cairo_fill(cr);
+    Ripples(cr, rng, kTop + 40, kH, 80, f.light);
     for (double x = 80; x < kW; x += 320) {  // wall lamps, top and bottom
         for (double y : {kTop + 6, kH - 6.0}) Glow(cr, x + 9, y, 90, f.light, 0.14);
     }
