@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/asset_manifest.h"
 #include "platform/archive.h"
+#include "platform/image_pixels.h"
 
 namespace {
 
@@ -297,6 +299,41 @@ TEST_F(AssetsTest, EveryManifestImageIsPacked) {
             EXPECT_TRUE(reader_.Contains(path)) << path;
         }
     }
+}
+
+// The player's teal (43, 216, 198): his ground ring and trim are drawn in it.
+int PlayerColourPixels(const DecodedImage& image) {
+    int count = 0;
+    for (uint32_t pixel : image.pixels) {
+        const int a = pixel >> 24, r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        if (a >= 160 && std::abs(r - 43) + std::abs(g - 216) + std::abs(b - 198) <= 60) ++count;
+    }
+    return count;
+}
+
+// In a crowd the player is the one figure in his colour: every loadout's body
+// wears it on its ground ring, and no enemy or enemy attack shows it anywhere.
+TEST_F(AssetsTest, ThePlayersColourIsHisAlone) {
+    const auto decoded = [&](const std::string& path) {
+        const auto bytes = reader_.Read(path);
+        return bytes ? DecodePng(*bytes, path) : std::nullopt;
+    };
+    for (int loadout = 0; loadout < 12; ++loadout) {
+        char path[48];
+        std::snprintf(path, sizeof path, "data\\Image\\ch\\player\\a_%02d.png", loadout);
+        const auto body = decoded(path);
+        ASSERT_TRUE(body) << path;
+        EXPECT_GE(PlayerColourPixels(*body), 150) << path;
+    }
+    int hostileImages = 0;
+    for (const std::string& path : reader_.Paths()) {
+        if (path.rfind("data/image/ch/enemy/", 0) != 0 && path.rfind("data/image/sys/attack/", 0) != 0) continue;
+        const auto image = decoded(path);
+        ASSERT_TRUE(image) << path;
+        EXPECT_EQ(PlayerColourPixels(*image), 0) << path;
+        ++hostileImages;
+    }
+    EXPECT_GT(hostileImages, 25);
 }
 
 }  // namespace

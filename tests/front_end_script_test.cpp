@@ -15,8 +15,9 @@ constexpr const char* kBackButton = "80 680";
 
 class FrontEndScriptTest : public ReplayRunTest {
 protected:
-    RunResult Run(const std::string& script, const std::string& dumpAt, int frames) const {
-        return ReplayRunTest::Run("--start title --frames " + std::to_string(frames) + " --dump-at " + dumpAt, script);
+    RunResult Run(const std::string& script, const std::string& dumpAt, int frames, const std::string& more = "") const {
+        return ReplayRunTest::Run("--start title --frames " + std::to_string(frames) + " --dump-at " + dumpAt + more,
+                                  script);
     }
 };
 
@@ -29,7 +30,7 @@ TEST_F(FrontEndScriptTest, TitleToConfigSetVolumeAndBack) {
                                   "120 click left\n"
                                   "130 mouse " + kBackButton + "\n"
                                   "140 click left\n",
-                              "60,61,121,140,141", 150);
+                              "60,61,121,140,141", 150, ShotOption(59, "screenshots", "title"));
     ASSERT_EQ(run.exitStatus, 0);
     ASSERT_EQ(run.dumps.size(), 5u);
     const std::string& onTitle = run.dumps.at(60);

@@ -25,6 +25,14 @@ struct RunResult {
 };
 
 // The whole-number value of "name": in a dump line (the first occurrence).
+// A --screenshot option whose picture is kept for looking at by eye in the
+// build folder's `folder` (never committed).
+inline std::string ShotOption(int frame, const std::string& folder, const std::string& name) {
+    const fs::path dir = fs::path(OSTERWYN_BUILD_DIR) / folder;
+    fs::create_directories(dir);
+    return " --screenshot " + std::to_string(frame) + ":" + (dir / (name + ".png")).string();
+}
+
 inline int IntField(const std::string& line, const std::string& name) {
     const std::string key = "\"" + name + "\":";
     const size_t at = line.find(key);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "replay_run_support.h"
+
 namespace {
 
 struct ReplayResult {
@@ -215,7 +217,8 @@ TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle)
 {
     const std::string script = WriteScript("3 press return   # confirm the launcher\n");
     const ReplayResult result =
-        Run("--frames 1100 --dump-every 1 --script " + script + " --screenshot 5:" + Path("f5.png"));
+        Run("--frames 1100 --dump-every 1 --script " + script + " --screenshot 5:" + Path("f5.png") + replay_run::ShotOption(350, "screenshots", "logo_maker") +
+            replay_run::ShotOption(920, "screenshots", "logo_trial"));
     ASSERT_EQ(result.status, 0) << result.errors;
     ASSERT_EQ(result.lines.size(), 1100u);
     for (int frame : {1, 2}) EXPECT_EQ(Field(result.lines[frame - 1], "totalLoads"), 0) << "launcher";

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "menu_test_support.h"
+#include "ui/mission_names.h"
 #include "ui/story_screens.h"
 
 namespace {
@@ -90,6 +92,30 @@ TEST_F(StoryScreensTest, BannerTakesTheLastGroupThatChangedAndCopiesFollowTheFla
         bannerActive = 0;
         CheckUnlockBanner();
         EXPECT_EQ(bannerActive, 0) << "announced once";
+    }
+}
+
+// The rows' images are shared by every chapter; each row writes its own
+// mission's name, and the third only once that mission is open.
+TEST_F(StoryScreensTest, MissionRowsWriteTheirOwnMissionsNames) {
+    struct Case {
+        int chapter;
+        bool thirdOpen;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}, Case{5, true}}) {
+        missionStep = 1;
+        missionChapter = c.chapter;
+        settings.chapterDone[c.chapter] = c.thirdOpen ? 0 : 1;
+        Frame(RunMissionSelect);
+        std::vector<std::string> written;
+        for (const DrawRecord& r : DrawLog())
+            if (r.kind == DrawRecord::Text) written.push_back(r.text);
+        std::vector<std::string> expected;
+        for (int row = 0; row < (c.thirdOpen ? 3 : 2); ++row) {
+            const MissionName& name = kMissionNames[3 * c.chapter + row];
+            expected.insert(expected.end(), {name.english, name.japanese});
+        }
+        EXPECT_EQ(written, expected) << "chapter " << c.chapter;
     }
 }
 

@@ -39,11 +39,8 @@ std::string KeepMoving(int from, int to) {
     return script;
 }
 
-// Screenshots for looking at by eye, kept in the build folder.
 std::string Shot(int frame, const std::string& name) {
-    const fs::path dir = fs::path(OSTERWYN_BUILD_DIR) / "story_screens";
-    fs::create_directories(dir);
-    return " --screenshot " + std::to_string(frame) + ":" + (dir / (name + ".png")).string();
+    return ShotOption(frame, "story_screens", name);
 }
 
 std::string At(int frame, const std::string& event) {
@@ -69,7 +66,7 @@ TEST_F(StoryScriptTest, FreeBattleChosenThroughThreeStepsStartsAndItsBoardReturn
                                At(116, "mouse " + LevelPoint(0)) + At(170, "click left") +
                                At(171, "mouse 640 360") + KeepMoving(172, 2200) + At(2300, "press space");
     const RunResult run = Run("--start setup --frames 2302 --dump-at 51,55,60,115,170,2300,2301" + Shot(59, "setup_stage") +
-                                 Shot(114, "setup_loadout") + Shot(169, "setup_level"),
+                                 Shot(114, "setup_loadout") + Shot(169, "setup_level") + Shot(2299, "board_no_unlock"),
                              script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(SoundPlayed(run.dumps.at(51), "music 3"));
@@ -95,6 +92,21 @@ TEST_F(StoryScriptTest, FreeBattleChosenThroughThreeStepsStartsAndItsBoardReturn
     EXPECT_EQ(IntField(run.dumps.at(2300), "SceneId"), 3) << "the board hands back to the setup";
     EXPECT_EQ(IntField(run.dumps.at(2301), "setupStep"), 0);
     EXPECT_EQ(ArrayField(run.dumps.at(2301), "stageBestRank"), "5,5,4,5,5,5") << "the stage's record: rank C";
+}
+
+// A battle that earns an unlock shows its emblem on the board: here the
+// millionth shot of all, fired once the start caption has gone.
+TEST_F(StoryScriptTest, AnUnlockEarnedInBattleShowsOnItsBoard) {
+    WriteSave(workDir_ / "Save.dat", [](Settings& s) { s.shotsFired = 999999; });
+    const std::string script =
+        At(1, "mouse 640 200") + At(400, "click left") + At(420, "click left") + KeepMoving(10, 2150);
+    const RunResult run =
+        Run("--start battle:0,0,0,1 --frames 2300 --dump-at 1,2299" + Shot(2299, "board_new_unlock"), script);
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(ArrayField(run.dumps.at(1), "unlockLocked"), "1,1,1,1,1,1,1,1,1,1");
+    const std::string& board = run.dumps.at(2299);
+    EXPECT_EQ(IntField(board, "battleOver"), 1);
+    EXPECT_EQ(ArrayField(board, "unlockLocked"), "1,1,1,1,1,1,1,0,1,1");
 }
 
 TEST_F(StoryScriptTest, BackStepsOutOfEachSetupStepThenToTheTitle) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kFontMediumSize = 16;
 constexpr int kFontSmallSize = 12;
+constexpr int kFontHeadingSize = 24;
+constexpr int kBoldThickness = 7;
 constexpr int kPlayBuffers = 3;
 
 void LoadManifestImage(const ImageManifestEntry& entry)
@@ -44,6 +46,7 @@ void LoadScreenAssets()
     SetSoundVolume(EffectsVolume(), assets.loadSoundTick);
     assets.fontMedium = CreateFont(nullptr, kFontMediumSize, -1, -1);
     assets.fontSmall = CreateFont(nullptr, kFontSmallSize, -1, -1);
+    assets.fontHeading = CreateFont(nullptr, kFontHeadingSize, kBoldThickness, -1);
 }
 
 void QueueImages()

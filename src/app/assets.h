@@ -91,6 +91,7 @@ struct AssetTable {
     int soundEffect[128];
 
     int fontMedium, fontSmall;
+    int fontHeading;  // the mission names on the mission select's rows
 };
 
 extern AssetTable assets;

@@ -9,12 +9,14 @@
 #include "battle/result_board.h"
 #include "platform/platform.h"
 #include "ui/menu_steps.h"
+#include "ui/mission_names.h"
 #include "ui/story_screens.h"
 
 namespace {
 
 constexpr int kMissionMusic = 3;
 constexpr int kLastRow = kMissionRows - 1;
+constexpr int kRowNameX = 150 + 150;  // where the row image leaves room for the name
 
 // Row 2, the chapter's third mission, stays closed until its first two are cleared.
 bool ThirdMissionOpen()
@@ -97,11 +99,22 @@ void SlideMissionPreview()
     DrawImagePivotF(previewBigX, 350, 0, 0, 1.0, 0.0, assets.namePlate[missionLoadout], 1);
 }
 
+// The row images are shared by every chapter; each mission's own name is written
+// into the space they leave for it.
+void DrawMissionName(int row)
+{
+    const MissionName& name = kMissionNames[kMissionRows * missionChapter + row];
+    DrawText(kRowNameX, RowY(row) + 9, name.english, colourWhite, assets.fontHeading);
+    DrawText(kRowNameX, RowY(row) + 40, name.japanese, colourGrey, assets.fontSmall);
+}
+
 void DrawMissionRows()
 {
     for (int row = 0; row < kMissionRows; ++row) {
-        if (row != kLastRow || settings.chapterDone[missionChapter] == 0)
+        if (row != kLastRow || settings.chapterDone[missionChapter] == 0) {
             DrawImage(150, RowY(row), assets.missionLabel[row], 1);
+            DrawMissionName(row);
+        }
         if (settings.missionCleared[kMissionRows * missionChapter + row] == 0)
             DrawImage(40, RowY(row), assets.clearedMark, 1);
     }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kW = 1280, kH = 720;
+// Who made the game, as the first logo and the title's corner sign it.
+constexpr const char* kMakerName = "TEAM OSTERWYN";
 
 void Backdrop(Canvas& canvas, uint32_t seed, const Rgba& haze, double hazeX, double hazeY) {
     cairo_t* cr = canvas.cr();
@@ -68,7 +70,7 @@ void MakeLogos(AssetSink& sink) {
         cairo_paint(canvas.cr());
         SoftShadow(canvas, [](cairo_t* lc) { Emblem(lc, 640, 300, 110); }, palette::kTeal.WithAlpha(0.5), 12);
         Emblem(canvas.cr(), 640, 300, 110);
-        GlowText(canvas, "VEL  WORKS", 640, 480, {40, palette::kText, true, 16, Align::Centre}, 8, 0.3);
+        GlowText(canvas, kMakerName, 640, 480, {40, palette::kText, true, 16, Align::Centre}, 8, 0.3);
         DrawText(canvas.cr(), "presents", 640, 512, {14, palette::kTextMuted, false, 6, Align::Centre});
         AddImage(sink, "data\\Image\\bg\\Logo01.png", canvas);
     }
@@ -94,9 +96,11 @@ void MakeLogos(AssetSink& sink) {
         cairo_paint(cr);
         GlowText(canvas, "TRIAL EDITION", 640, 300, {48, palette::kAmber, true, 14, Align::Centre}, 10, 0.4);
         DrawText(cr, "体験版", 640, 350, {28, palette::kText, false, 12, Align::Centre});
-        DrawText(cr, "This trial contains the tutorial operation only.", 640, 420,
-                 {16, palette::kTextMuted, false, 1, Align::Centre});
-        DrawText(cr, "この体験版ではチュートリアル作戦のみプレイできます。", 640, 448,
+        const TextStyle prose{17, palette::kTextMuted, false, 0, Align::Centre, true};
+        DrawText(cr, "The title leads to the tutorial operation. Free battles and the story start with", 640, 420,
+                 prose);
+        DrawText(cr, "osterwyn --free-battle and osterwyn --story.", 640, 444, prose);
+        DrawText(cr, "タイトルからはチュートリアル作戦を、フリーバトルとストーリーは上記のオプションで起動できます。", 640, 476,
                  {15, palette::kTextMuted, false, 0, Align::Centre});
         AddImage(sink, "data\\Image\\bg\\Logo03.png", canvas);
     }
@@ -141,7 +145,7 @@ void MakeTitleOverlay(AssetSink& sink) {
     cairo_line_to(cr, 1220, 300.5);
     cairo_stroke(cr);
     DrawText(cr, "TACTICAL ARENA OPERATIONS", 1220, 322, {12, palette::kTextMuted, true, 5, Align::Right});
-    DrawText(cr, "© VEL WORKS", 1250, 705, {11, palette::kTextMuted, false, 2, Align::Right});
+    DrawText(cr, std::string("© ") + kMakerName, 1250, 705, {11, palette::kTextMuted, false, 2, Align::Right});
     AddImage(sink, "data\\Image\\bg\\aa_aa_02.png", canvas);
 }
 
@@ -322,11 +326,13 @@ void MakeSensitivityButtons(AssetSink& sink) {
     AddHitBox(sink, "data\\Image\\sys\\MSens_HitBox.png", 36, 70);
 }
 
-void HelpSection(cairo_t* cr, double x, double y, const char* title, const char* const lines[][2], int count) {
+// Key lines keep the fixed-width cut; sentences (`prose`) take the proportional one.
+void HelpSection(cairo_t* cr, double x, double y, const char* title, const char* const lines[][2], int count,
+                 bool prose) {
     Panel(cr, x, y, 560, 60 + count * 44, 14, palette::kTealDim, 0.8);
     DrawText(cr, title, x + 20, y + 32, {16, palette::kTeal, true, 3});
     for (int i = 0; i < count; ++i) {
-        DrawText(cr, lines[i][0], x + 24, y + 68 + i * 44, {15, palette::kText, true, 1});
+        DrawText(cr, lines[i][0], x + 24, y + 68 + i * 44, {15, palette::kText, true, prose ? 0.0 : 1.0, Align::Left, prose});
         DrawText(cr, lines[i][1], x + 24, y + 86 + i * 44, {12, palette::kTextMuted});
     }
 }
@@ -352,8 +358,8 @@ void MakeHelpScreen(AssetSink& sink) {
         {"The clock stops while a skill runs", "スキル発動中は時間が停止"},
         {"Rank from SS to C on the result board", "結果画面で SS 〜 C のランク評価"},
     };
-    HelpSection(cr, 40, 150, "CONTROLS  操作", controls, 6);
-    HelpSection(cr, 660, 150, "RULES  ルール", rules, 5);
+    HelpSection(cr, 40, 150, "CONTROLS  操作", controls, 6, false);
+    HelpSection(cr, 660, 150, "RULES  ルール", rules, 5, true);
     AddImage(sink, "data\\Image\\bg\\HelpScreen.png", canvas);
 }
 

@@ -82,22 +82,28 @@ void MakeChapterTiles(AssetSink& sink) {
     }
 }
 
-// The labels are shared by every chapter; the third row is always the chapter's last.
+// The rows are shared by every chapter: each shows its place in the chapter and
+// leaves the space from x 150 free, where the game writes the mission's own name.
 void MakeMissionLabels(AssetSink& sink) {
-    static const Bilingual kRows[kMissionsPerChapter] = {
-        {"FIRST OPERATION", "第一作戦"}, {"SECOND OPERATION", "第二作戦"}, {"FINAL OPERATION", "最終作戦"}};
     for (int row = 0; row < kMissionsPerChapter; ++row) {
-        const Rgba accent = row == 2 ? palette::kAmber : palette::kTeal;
+        const bool final = row == kMissionsPerChapter - 1;
+        const Rgba accent = final ? palette::kAmber : palette::kTeal;
         Canvas canvas(kRowW, kRowH);
         cairo_t* cr = canvas.cr();
         Panel(cr, 1, 1, kRowW - 2, kRowH - 2, 12, accent, 0.9);
         cairo_rectangle(cr, 1, 12, 6, kRowH - 24);
         SetColour(cr, accent);
         cairo_fill(cr);
-        DrawText(cr, "MISSION " + std::to_string(row + 1), 26, 41, {24, palette::kWhite, true, 4});
-        DrawText(cr, std::string("作戦 ") + std::to_string(row + 1), 210, 40, {14, palette::kTextMuted, false, 2});
-        DrawText(cr, kRows[row].english, kRowW - 24, 32, {13, accent, true, 3, Align::Right});
-        DrawText(cr, kRows[row].japanese, kRowW - 24, 50, {11, palette::kTextMuted, false, 2, Align::Right});
+        DrawText(cr, "MISSION", 24, 28, {11, accent, true, 3});
+        DrawText(cr, "作戦", 24, 48, {11, palette::kTextMuted, false, 2});
+        DrawText(cr, std::to_string(row + 1), 126, 48, {34, palette::kWhite, true, 0, Align::Right});
+        cairo_rectangle(cr, 138, 12, 1.5, kRowH - 24);
+        SetColour(cr, palette::kSlateLight);
+        cairo_fill(cr);
+        if (final) {
+            DrawText(cr, "FINAL", kRowW - 24, 30, {12, accent, true, 3, Align::Right});
+            DrawText(cr, "最終作戦", kRowW - 24, 48, {11, palette::kTextMuted, false, 2, Align::Right});
+        }
         AddImage(sink, NumberedPath("data\\Image\\sys\\story\\mission_label_", row), canvas);
     }
 }
@@ -160,9 +166,13 @@ void MakeBanners(AssetSink& sink) {
            palette::kRed);
     for (int chapter = 0; chapter < kChapterCount; ++chapter) {
         const std::string number = std::to_string(chapter + 1);
+        const Bilingual third = MissionTitle(chapter * kMissionsPerChapter + kMissionsPerChapter - 1);
         Banner(sink, NumberedPath("data\\Image\\sys\\story\\banner_done_", chapter),
-               "CHAPTER " + number + "  ·  " + kChapters[chapter].title.english, "CHAPTER " + number + ": MISSION 3 UNLOCKED",
-               "第" + number + "章「" + kChapters[chapter].title.japanese + "」作戦 3 が解放されました", palette::kAmber);
+               "CHAPTER " + number + "  ·  " + kChapters[chapter].title.english + "  ·  UNLOCKED",
+               std::string("MISSION 3: ") + third.english,
+               "第" + number + "章「" + kChapters[chapter].title.japanese + "」作戦 3「" + third.japanese +
+                   "」が解放されました",
+               palette::kAmber);
     }
 }
 
@@ -306,7 +316,7 @@ void RecordRow(cairo_t* cr, int unlock, double x, double y) {
     DrawText(cr, "UNLOCK " + TwoDigits(unlock + 1), tx, y + 20, {9, palette::kTextMuted, true, 3});
     DrawText(cr, info.title.english, tx, y + 44, {18, palette::kText, true, 2});
     DrawText(cr, info.title.japanese, kRecordRowW + x - 14, y + 44, {12, palette::kTextMuted, false, 2, Align::Right});
-    DrawText(cr, info.condition.english, tx, y + 70, {12, palette::kTextMuted.WithAlpha(0.75), false, 0});
+    DrawText(cr, info.condition.english, tx, y + 70, {13, palette::kTextMuted.WithAlpha(0.75), false, 0, Align::Left, true});
     DrawText(cr, info.condition.japanese, tx, y + 90, {12, palette::kTextMuted.WithAlpha(0.75), false, 1});
 }
 

@@ -2,7 +2,9 @@
 // already draws): the body seen from above with the slot-0 weapon in hand and
 // the slot-1 weapon slung, the cut-in portrait with both weapons over the
 // shoulders, and loadout 7's second, sliding portrait. Teal marks the player's
-// side; the position class gives each operator's second colour.
+// side; the position class gives each portrait its second colour. In the arena
+// the body wears the player's colour alone, on a ground ring of its own, so no
+// class colour sits near the enemies' reds and oranges.
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "player_marker.h"
 
 namespace {
 
@@ -95,7 +98,7 @@ void DrawArm(cairo_t* cr, Arm arm, double u, const Rgba& accent) {
 // --- the body in the arena: 56 x 56, like loadout 8's ---
 
 void DrawBody(cairo_t* cr, const Operator& op) {
-    const Rgba accent = kClassColour[op.positionClass];
+    const Rgba accent = kPlayerColour;
     cairo_save(cr);  // the slung weapon across the back
     cairo_translate(cr, 17, 34);
     cairo_rotate(cr, -M_PI * 0.62);
@@ -109,7 +112,7 @@ void DrawBody(cairo_t* cr, const Operator& op) {
     Fill(cr, kArmour, 1.2);
     for (double side : {-1.0, 1.0}) {
         EllipsePath(cr, 28 + side * 13.5, 30, 5, 6);
-        Fill(cr, side < 0 ? accent : palette::kTeal, 1);
+        Fill(cr, accent, 1);
     }
     cairo_arc(cr, 28, 27, 7.5, 0, 2 * M_PI);
     Fill(cr, op.helmet == 3 ? Rgba{0.2, 0.24, 0.27} : kArmour, 1.2);
@@ -124,6 +127,7 @@ void DrawBody(cairo_t* cr, const Operator& op) {
 void MakeBody(AssetSink& sink, int loadout) {
     Canvas canvas(56, 56);
     const Operator& op = kOperators[loadout];
+    DrawPlayerRing(canvas, 28, 28);
     SoftShadow(canvas, [&](cairo_t* cr) { DrawBody(cr, op); }, {0, 0, 0, 0.55}, 4, 2, 3);
     DrawBody(canvas.cr(), op);
     char path[48];

@@ -81,7 +81,7 @@ void MakeArena(AssetSink& sink) {
     cairo_move_to(cr, 60, 395);
     cairo_line_to(cr, 1220, 395);
     cairo_stroke(cr);
-    DrawText(cr, "TRAINING  FIELD  06", 640, 600, {30, palette::kTeal.WithAlpha(0.12), true, 10, Align::Centre});
+    DrawText(cr, "TRAINING  FIELD", 640, 600, {30, palette::kTeal.WithAlpha(0.12), true, 10, Align::Centre});
     HazardStripe(cr, 0, 70, kW, 14);
     HazardStripe(cr, 0, kH - 14, kW, 14);
     Vignette(cr, {0, 0, 0, 0.55}, 300, 820);
@@ -289,6 +289,50 @@ void BoardRow(cairo_t* cr, double y, const char* label, const char* sub, const c
     if (rightUnit) DrawText(cr, rightUnit, 1165, y + 44, {12, palette::kTeal, true});
 }
 
+// The game writes the level factor (5, 10, 15, 20) as two digits at x 1100 and
+// 1134; a decimal point in the gap between them makes it read ×0.5 .. ×2.0, as
+// the level step shows it.
+void LevelFactorSigns(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    DrawText(cr, "×", 1092, 420, {28, palette::kAmber, true, 0, Align::Right});
+    const auto point = [](cairo_t* lc) {
+        cairo_rectangle(lc, 1127, 416, 6, 6);
+        cairo_fill(lc);
+    };
+    SoftShadow(canvas, point, palette::kTeal.WithAlpha(0.45), 3);
+    SetColour(cr, {0.95, 0.98, 1.0});
+    point(cr);
+}
+
+// The game lays this battle's new unlock emblems from (626, 531) rightwards, 98 px
+// apart; empty sockets stand in their places, so a battle that earned nothing
+// shows an empty tray rather than a heading over nothing.
+void UnlockTray(cairo_t* cr) {
+    constexpr int kSockets = 6, kIconSize = 90, kStep = 98;
+    constexpr double kLeft = 626, kTop = 531;
+    ChamferPath(cr, kLeft - 12, kTop - 6, kSockets * kStep + 12, kIconSize + 12, 8);
+    SetColour(cr, palette::kVoid, 0.9);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, palette::kSlateLight, 0.8);
+    cairo_stroke(cr);
+    const double dash[] = {4, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    for (int socket = 0; socket < kSockets; ++socket) {
+        const double cx = kLeft + socket * kStep + kIconSize / 2.0, cy = kTop + kIconSize / 2.0;
+        for (int k = 0; k <= 6; ++k) {  // the emblems' own hexagon, radius 40
+            const double a = k * M_PI / 3;
+            if (k == 0) cairo_move_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
+            else cairo_line_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
+        }
+        SetColour(cr, palette::kSteel, 0.35);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    DrawText(cr, "NEW UNLOCKS", 596, 568, {12, palette::kTeal, true, 2, Align::Right});
+    DrawText(cr, "新規解放", 596, 586, {11, palette::kTextMuted, false, 2, Align::Right});
+}
+
 void MakeClearBoard(AssetSink& sink) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
@@ -306,15 +350,12 @@ void MakeClearBoard(AssetSink& sink) {
     BoardRow(cr, 206, "KILL RATE", "撃破率", "%", "pt");
     BoardRow(cr, 293, "COMBO RATE", "コンボ率", "%", "pt");
     BoardRow(cr, 380, "DIFFICULTY", "難易度係数", nullptr, nullptr);
-    DrawText(cr, "×", 1090, 420, {28, palette::kAmber, true, 0, Align::Right});
-    DrawText(cr, "/10", 1165, 424, {12, palette::kTeal, true});
+    LevelFactorSigns(canvas);
     BoardRow(cr, 467, "FINAL SCORE", "最終スコア", nullptr, "pt");
     // Rank seat, centred on (380, 360).
     Panel(cr, 220, 190, 320, 330, 16, palette::kAmber, 0.75);
     DrawText(cr, "RANK", 380, 222, {18, palette::kAmber, true, 8, Align::Centre});
-    // Beside the unlock icons, which the game lays from (626, 531) rightwards.
-    DrawText(cr, "NEW UNLOCKS", 612, 556, {12, palette::kTeal, true, 2, Align::Right});
-    DrawText(cr, "新規解放", 612, 574, {11, palette::kTextMuted, false, 2, Align::Right});
+    UnlockTray(cr);
     DrawText(cr, "PRESS  SPACE  TO  CONTINUE", 640, 680, {18, palette::kText, true, 4, Align::Centre});
     DrawText(cr, "スペースキーで次へ", 640, 702, {12, palette::kTextMuted, false, 2, Align::Centre});
     AddImage(sink, "data\\Image\\bg\\ClearBoard.png", canvas);
@@ -358,7 +399,8 @@ void MakeRanks(AssetSink& sink) {
     }
 }
 
-// The death screen; the game writes its three lines at x 100, y 650..690, so that corner stays dark.
+// The death screen; the game writes its three Japanese lines at x 100, y 650,
+// 670 and 690, so that corner stays dark and each line gets its English beside it.
 void MakeGameOver(AssetSink& sink) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
@@ -380,10 +422,14 @@ void MakeGameOver(AssetSink& sink) {
     cairo_move_to(cr, 300, 400.5);
     cairo_line_to(cr, 980, 400.5);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 80, 628, 560, 76);
+    cairo_rectangle(cr, 80, 624, 600, 90);
     SetColour(cr, {0, 0, 0, 0.8});
     cairo_fill(cr);
-    DrawText(cr, "MISSION LOG", 92, 640, {10, palette::kTextMuted, true, 3});
+    DrawText(cr, "MISSION LOG  戦闘記録", 92, 640, {10, palette::kTextMuted, true, 3});
+    const char* const kLogEnglish[3] = {"Time left when you fell", "Kills when you fell", "Score when you fell"};
+    for (int line = 0; line < 3; ++line)
+        DrawText(cr, kLogEnglish[line], 372, 663 + 20 * line, {12, palette::kTextMuted, false, 0, Align::Left, true});
+    KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
     AddImage(sink, "data\\Image\\bg\\gameover.png", canvas);
 }
 

@@ -26,6 +26,27 @@ const char* const kSetup = "data\\Image\\sys\\setup\\";
 std::string SetupPath(const char* name) { return std::string(kSetup) + name; }
 
 // Calm, dark step backgrounds: a tactical map, a hangar and a briefing room.
+void StepGround(cairo_t* cr) {
+    VerticalGradient(cr, 0, kH, {0.045, 0.055, 0.07}, {0.015, 0.02, 0.027});
+    cairo_paint(cr);
+}
+
+// Rings of light on a briefing room's holo table, centred on (cx, cy).
+void HoloTable(cairo_t* cr, double cx, double cy) {
+    RadialGlowFill(cr, cx, cy + 10, 420, palette::kTeal.WithAlpha(0.10), palette::kTeal.WithAlpha(0));
+    cairo_paint(cr);
+    cairo_set_line_width(cr, 1.5);
+    for (int ring = 1; ring <= 4; ++ring) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.0, 0.25);
+        cairo_arc(cr, 0, 0, ring * 90, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColour(cr, palette::kTeal, 0.12);
+        cairo_stroke(cr);
+    }
+}
+
 void MapBackground(cairo_t* cr) {
     TechGrid(cr, 0, 0, kW, kH, 64, palette::kTeal.WithAlpha(0.035));
     Rng rng(101);
@@ -46,63 +67,58 @@ void MapBackground(cairo_t* cr) {
         DrawText(cr, TwoDigits(tick), 4 + tick * 64, 12, {8, palette::kTextMuted.WithAlpha(0.3), true});
 }
 
+// The loadout step's hangar: light rails overhead and a deck running to a lit
+// back wall, nothing framed that could read as an empty panel.
 void HangarBackground(cairo_t* cr) {
+    constexpr double kWall = 300, kVanishX = 640;
     cairo_set_line_width(cr, 1);
-    for (int rib = 0; rib <= 16; ++rib) {  // floor lines to a vanishing point
-        cairo_move_to(cr, 640, 300);
+    for (int rib = 0; rib <= 16; ++rib) {  // deck lines to the vanishing point
+        cairo_move_to(cr, kVanishX, kWall);
         cairo_line_to(cr, rib * 80.0, kH);
     }
     SetColour(cr, palette::kTeal, 0.05);
     cairo_stroke(cr);
-    for (int bay = 0; bay < 5; ++bay) {  // bay door ribs
-        const double x = 80 + bay * 280;
-        cairo_rectangle(cr, x, 60, 200, 260);
-        SetColour(cr, palette::kSlate, 0.25);
-        cairo_fill(cr);
-        for (double y = 70; y < 320; y += 24) {
-            cairo_rectangle(cr, x + 8, y, 184, 2);
-        }
+    for (int rail = 0; rail <= 8; ++rail) {  // ceiling rails, lamps along each
+        const double farX = kVanishX - 240 + rail * 60, nearX = -400 + rail * 260;
+        cairo_move_to(cr, farX, kWall - 110);
+        cairo_line_to(cr, nearX, 0);
         SetColour(cr, palette::kSlateLight, 0.18);
-        cairo_fill(cr);
-        cairo_rectangle(cr, x + 70, 40, 60, 4);
-        SetColour(cr, palette::kAmber, 0.3);
-        cairo_fill(cr);
+        cairo_stroke(cr);
+        for (int lamp = 1; lamp <= 3; ++lamp) {
+            const double t = lamp / 4.0;
+            cairo_rectangle(cr, farX + (nearX - farX) * t - 2, kWall - 110 - (kWall - 110) * t, 5, 2);
+            SetColour(cr, palette::kAmber, 0.2 + 0.1 * lamp);
+            cairo_fill(cr);
+        }
     }
+    RadialGlowFill(cr, kVanishX, kWall, 520, palette::kTeal.WithAlpha(0.07), palette::kTeal.WithAlpha(0));
+    cairo_paint(cr);
+    cairo_rectangle(cr, 0, kWall - 1, kW, 2);  // the back wall's foot
+    SetColour(cr, palette::kTeal, 0.18);
+    cairo_fill(cr);
 }
 
-void BriefingRoomBackground(cairo_t* cr) {
-    for (int screen = 0; screen < 3; ++screen) {  // dead wall screens
-        const double x = 120 + screen * 360;
-        ChamferPath(cr, x, 70, 320, 180, 10);
-        SetColour(cr, palette::kTealDim, 0.08);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1);
-        SetColour(cr, palette::kSlateLight, 0.4);
-        cairo_stroke(cr);
-    }
-    RadialGlowFill(cr, 640, 700, 420, palette::kTeal.WithAlpha(0.10), palette::kTeal.WithAlpha(0));
-    cairo_paint(cr);
-    cairo_set_line_width(cr, 1.5);
-    for (int ring = 1; ring <= 4; ++ring) {  // the holo table
-        cairo_save(cr);
-        cairo_translate(cr, 640, 690);
-        cairo_scale(cr, 1.0, 0.25);
-        cairo_arc(cr, 0, 0, ring * 90, 0, 2 * M_PI);
-        cairo_restore(cr);
-        SetColour(cr, palette::kTeal, 0.12);
-        cairo_stroke(cr);
-    }
+// The mission select's own room: its heading above the rows at (150, 100 ..),
+// the holo table glowing low on the right where the operator preview rises.
+void MissionRoomBackground(Canvas& canvas) {
+    cairo_t* cr = canvas.cr();
+    HoloTable(cr, 900, 690);
+    ScreenTitle(canvas, 150, 46, "MISSION SELECT", "作戦選択", 1220);
+    // Bottom right, clear of the operator's portrait when it slides in.
+    DrawText(cr, "POINT AT A MISSION TO MEET ITS OPERATOR  ·  CLICK TO CHOOSE", 1262, 690,
+             {11, palette::kTextMuted, true, 1, Align::Right});
+    DrawText(cr, "カーソルで担当オペレーターを確認・クリックで決定", 1262, 708,
+             {11, palette::kTextMuted, false, 1, Align::Right});
 }
 
 void MakeMenuBackgrounds(AssetSink& sink) {
-    using Draw = void (*)(cairo_t*);
-    const Draw kinds[3] = {MapBackground, HangarBackground, BriefingRoomBackground};
     for (int i = 0; i < 3; ++i) {
         Canvas canvas(kW, kH);
         cairo_t* cr = canvas.cr();
-        VerticalGradient(cr, 0, kH, {0.045, 0.055, 0.07}, {0.015, 0.02, 0.027});
-        cairo_paint(cr);
-        kinds[i](cr);
+        StepGround(cr);
+        if (i == 0) MapBackground(cr);
+        if (i == 1) HangarBackground(cr);
+        if (i == 2) MissionRoomBackground(canvas);
         AddImage(sink, NumberedPath("data\\Image\\bg\\menu_", i), canvas);
     }
 }
@@ -150,7 +166,7 @@ void MakeStageTiles(AssetSink& sink) {
         DrawStageScene(cr, stage, kStageTileW, kStageTileH);
         VerticalGradient(cr, 30, kStageTileH, {0, 0, 0, 0}, {0.01, 0.015, 0.02, 0.92});
         cairo_paint(cr);
-        DrawText(cr, "STAGE " + TwoDigits(stage + 1), 8, 17, {10, palette::kTeal, true, 2});
+        DrawText(cr, StageNumber(stage), 8, 17, {10, palette::kTeal, true, 2});
         DrawText(cr, kStages[stage].name.english, 8, 76, {14, palette::kWhite, true, 1});
         DrawText(cr, kStages[stage].name.japanese, 8, 92, {10, palette::kTextMuted, false, 1});
         TileEdge(cr, kStageTileW, kStageTileH);
@@ -166,7 +182,7 @@ void MakeStagePreviews(AssetSink& sink) {
         TechGrid(cr, 0, 0, kPreviewW, kPreviewH, 40, palette::kTeal.WithAlpha(0.05));
         SetShadeAcross(cr, kPreviewW, {{0, 0.85}, {0.6, 0}});
         cairo_paint(cr);
-        DrawText(cr, "STAGE " + TwoDigits(stage + 1), 28, 250, {14, palette::kTeal, true, 4});
+        DrawText(cr, StageNumber(stage), 28, 250, {14, palette::kTeal, true, 4});
         GlowText(canvas, kStages[stage].name.english, 26, 290, {34, palette::kWhite, true, 3}, 6, 0.3);
         DrawText(cr, kStages[stage].name.japanese, 28, 314, {15, palette::kText, false, 3});
         DrawText(cr, std::string("HOSTILES  ") + kStages[stage].hostiles, 28, 340, {11, palette::kRed, true, 1});
@@ -228,12 +244,19 @@ void MakeNamePlates(AssetSink& sink) {
 }
 
 // Each level's plate fills its item box; its target and score factor stand beside it.
+// The step is drawn over either menu's background, so it brings a whole room of
+// its own and both menus show the same finished screen.
 void MakeLevelOverlay(AssetSink& sink) {
     static const Rgba kLevelColours[kLevelCount] = {palette::kTeal, {0.6, 0.85, 1.0}, palette::kAmber, palette::kRed};
     static const char* const kFactors[kLevelCount] = {"×0.5", "×1.0", "×1.5", "×2.0"};
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
+    StepGround(cr);
+    TechGrid(cr, 0, 0, kW, kH, 64, palette::kTeal.WithAlpha(0.025));
+    HoloTable(cr, 670, 690);
     ScreenTitle(canvas, 60, 110, "DIFFICULTY", "難易度選択", 1220);
+    DrawText(cr, "THE HIGHER THE LEVEL, THE MORE KILLS IT TAKES AND THE MORE THE SCORE COUNTS", 60, 190,
+             {11, palette::kTextMuted, true, 1});
     for (int level = 0; level < kLevelCount; ++level) {
         const double y = kLevelY + level * kLevelStep;
         Panel(cr, kLevelX, y, kLevelW, kLevelH, 12, kLevelColours[level], 0.9);

@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "player_marker.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ void MakeNull(AssetSink& sink) {
 
 void MakePlayer(AssetSink& sink) {
     Canvas canvas(56, 56);
-    const Trooper t{50, {0.24, 0.29, 0.33}, palette::kTeal, {0.6, 1.0, 0.95}};
+    const Trooper t{50, {0.24, 0.29, 0.33}, kPlayerColour, {0.6, 1.0, 0.95}};
+    DrawPlayerRing(canvas, 28, 28);
     ShadowedSprite(canvas, [&](cairo_t* cr) {
         Rifle(cr, 34, 2, 30, 4);
         Body(cr, 28, t);

@@ -254,7 +254,7 @@ void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, cons
 namespace {
 
 void SelectFont(cairo_t* cr, const TextStyle& style) {
-    cairo_select_font_face(cr, "IPAGothic", CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, style.prose ? "IPAPGothic" : "IPAGothic", CAIRO_FONT_SLANT_NORMAL,
                            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, style.size);
 }
@@ -330,6 +330,19 @@ void GlowText(Canvas& canvas, const std::string& utf8, double x, double y, const
         },
         style.colour, radius);
     DrawText(canvas.cr(), utf8, x, y, style);
+}
+
+void KeyPrompt(cairo_t* cr, const char* key, double x, double y, const char* english, const char* japanese) {
+    const TextStyle cap{14, palette::kVoid, true, 2, Align::Left};
+    const double capW = TextWidth(cr, key, cap) + 24;
+    const double labelW = TextWidth(cr, english, {14, palette::kText, true, 3});
+    const double left = x - labelW - capW - 12;
+    ChamferPath(cr, left, y - 19, capW, 26, 5);
+    SetColour(cr, palette::kTeal);
+    cairo_fill(cr);
+    DrawText(cr, key, left + 12, y - 1, cap);
+    DrawText(cr, english, x, y - 1, {14, palette::kText, true, 3, Align::Right});
+    DrawText(cr, japanese, x, y + 19, {11, palette::kTextMuted, false, 2, Align::Right});
 }
 
 void TechGrid(cairo_t* cr, double x, double y, double w, double h, double step, const Rgba& colour) {

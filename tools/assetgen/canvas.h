@@ -95,6 +95,9 @@ struct TextStyle {
     bool bold = false;
     double tracking = 0;  // extra space between characters, px
     Align align = Align::Left;
+    // English sentences take the proportional cut of the face: in the fixed-width
+    // cut a full stop or comma stands alone in its cell and reads as "。" or "、".
+    bool prose = false;
 };
 
 // Draws text with its baseline at y; returns its width.
@@ -103,6 +106,10 @@ double TextWidth(cairo_t* cr, const std::string& utf8, const TextStyle& style);
 // Text with a soft glow of its own colour behind it.
 void GlowText(Canvas& canvas, const std::string& utf8, double x, double y, const TextStyle& style, int radius,
               double glowAlpha = 0.6);
+
+// A key cap followed by what the key does, right-aligned at x, with the Japanese under it:
+// "[SPACE] NEXT".
+void KeyPrompt(cairo_t* cr, const char* key, double x, double y, const char* english, const char* japanese);
 
 // Deterministic noise for textures; the same seed gives the same picture everywhere.
 class Rng {

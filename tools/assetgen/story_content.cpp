@@ -4,6 +4,14 @@
 // follows the cargo through the metro and the skyway and storms the Citadel.
 #include "story_content.h"
 
+#include "ui/mission_names.h"
+
+static_assert(kNamedMissions == kMissionCount, "every mission has its name");
+
+Bilingual MissionTitle(int mission) {
+    return {kMissionNames[mission].english, kMissionNames[mission].japanese};
+}
+
 const StageInfo kStages[kStageCount] = {
     {{"DOCKYARD 7", "第七造船ドック"}, "ARCHERS · RUNNERS · ROCKET BATTERY"},
     {{"RELAY STATION", "山岳中継基地"}, "RUNNERS · NEEDLERS · BRUTE"},

@@ -49,6 +49,10 @@ struct PageText {
     const char* english;
 };
 
+// A mission's name, the same on its mission-select row (which the game writes
+// from the same table) and on its briefing and debriefing.
+Bilingual MissionTitle(int mission);
+
 struct MissionInfo {
     int loadout;  // the loadout the mission is played with
     PageText briefing, debriefing;

@@ -11,6 +11,10 @@ std::string TwoDigits(int value) {
     return text;
 }
 
+std::string StageNumber(int stage) {
+    return "STAGE " + TwoDigits(stage + 1);
+}
+
 std::string NumberedPath(const char* prefix, int index) {
     return prefix + TwoDigits(index) + ".png";
 }
@@ -53,19 +57,6 @@ void AddMarkerFrame(AssetSink& sink, const std::string& path, int innerW, int in
         cairo_fill(cr);
     }
     AddImage(sink, path, canvas);
-}
-
-void SpacePrompt(cairo_t* cr, double x, double y, const char* english, const char* japanese) {
-    const TextStyle key{14, palette::kVoid, true, 2, Align::Left};
-    const double keyW = TextWidth(cr, "SPACE", key) + 24;
-    const double labelW = TextWidth(cr, english, {14, palette::kText, true, 3});
-    const double left = x - labelW - keyW - 12;
-    ChamferPath(cr, left, y - 19, keyW, 26, 5);
-    SetColour(cr, palette::kTeal);
-    cairo_fill(cr);
-    DrawText(cr, "SPACE", left + 12, y - 1, key);
-    DrawText(cr, english, x, y - 1, {14, palette::kText, true, 3, Align::Right});
-    DrawText(cr, japanese, x, y + 19, {11, palette::kTextMuted, false, 2, Align::Right});
 }
 
 Rgba SkillColour(int positionClass) {

@@ -19,9 +19,6 @@ void ScreenTitle(Canvas& canvas, double x, double y, const char* english, const 
 // the game draws it with the pivot (margin, margin) on the item's corner.
 void AddMarkerFrame(AssetSink& sink, const std::string& path, int innerW, int innerH, int margin);
 
-// "SPACE ▶ next" with its Japanese, right-aligned at x.
-void SpacePrompt(cairo_t* cr, double x, double y, const char* english, const char* japanese);
-
 // The colour of a position skill 1..4, as its cut-in shows it.
 Rgba SkillColour(int positionClass);
 
@@ -40,6 +37,9 @@ void SetShadeAcross(cairo_t* cr, double width, std::initializer_list<std::pair<d
 
 // Two-digit number with a leading zero.
 std::string TwoDigits(int value);
+
+// "STAGE 03" for stage 2: every screen numbers the stages from 1, as the setup's tiles do.
+std::string StageNumber(int stage);
 
 // The stage's scenery, scaled to cover w x h at the origin and cropped to it.
 void DrawStageScene(cairo_t* cr, int stage, double w, double h);
