@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/devices.h"
 #include "platform/loader.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
 #include "platform/platform_state.h"
@@ -189,6 +191,7 @@ int PlatformInit() {
         return -1;
     }
     platform_.initialised = true;
+    if (!platform_.headless) ChooseChanceSeedOnce();
     StartAudioDevice();
     ClearScreen();
     return 0;
@@ -207,7 +210,7 @@ int PlatformEnd() {
     return 0;
 }
 
-int ProcessMessages() {
+int DeviceMessages() {
     if (!platform_.initialised) return -1;
     if (!platform_.headless) {
         SDL_Event event;
@@ -217,13 +220,16 @@ int ProcessMessages() {
     return endSignal_ || flags_.endRequested ? -1 : 0;
 }
 
-int UserRequestedClose() {
+int TakeDeviceClose() {
     const int raised = flags_.closeRequested;
     flags_.closeRequested = 0;
     return raised;
 }
 
-void HeadlessClickClose() { RaiseClose(); }
+void HeadlessClickClose() {
+    RaiseClose();
+    InputDevicesChanged();
+}
 
 void SetScreenMode(int width, int height, int bits, int hertz) {
     if (width <= 0 || height <= 0) return;
@@ -299,11 +305,13 @@ void FlipScreen() {
         TimePresent(PresentInWindow);
         EndInputFrame();
         PumpLoads();
+        EndAnswerFrame();
         return;
     }
     if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
+    EndAnswerFrame();
 }
 
 int PresentedFrames() { return flags_.presentedFrames; }
