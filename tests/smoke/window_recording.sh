@@ -39,18 +39,30 @@ probe() {
     local folder="$work/probe"
     rm -rf "$folder"
     mkdir -p "$folder"
-    "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null | tail -1
+    # It ends with 1 there, having played the part that is whole.
+    { "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null || true; } |
+        tail -1
 }
 scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
 board_showing() { probe | grep -q '"board":{'; }
 
+wait_for_scene() {
+    for _ in $(seq 30); do
+        [ "$(scene_now)" = "$1" ] && return 0
+        sleep 2
+    done
+    return 1
+}
+
 if [ "$mode" = free-battle ]; then
     # The setup's steps, each clicked once it has faded in: stage 0, loadout 0, level 0.
+    wait_for_scene 3 || fail "the logos did not lead to the free-battle setup"
     for point in "140 450" "125 335" "545 235"; do
         sleep 1.5
         point_at $point
         press_button 1
     done
+    wait_for_scene 4 || fail "the setup's three steps did not start the battle"
 else
     # The title's first button; clicked until the battle runs.
     point_at 120 524
@@ -83,11 +95,12 @@ play_round() {
     esac
 }
 
-# The free battle's clock runs 30 seconds, the tutorial's 90, kills add time.
+# The free battle's clock runs 30 seconds, the tutorial's 90, kills add time;
+# each look at the state plays the whole recording again, so look seldom.
 for turn in $(seq 80); do
     alive
     for _ in 1 2 3; do play_round; done
-    [ "$turn" -ge 4 ] && board_showing && break
+    [ "$turn" -ge 6 ] && [ $((turn % 2)) -eq 0 ] && board_showing && break
 done
 board_showing || fail "the battle did not reach its result board"
 for _ in $(seq 20); do
