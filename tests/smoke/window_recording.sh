@@ -95,13 +95,28 @@ play_round() {
     esac
 }
 
-# The free battle's clock runs 30 seconds, the tutorial's 90, kills add time;
-# each look at the state plays the whole recording again, so look seldom.
+# Standing still the player is worn down, so a hand keeps circling while the
+# test looks at the state (each look plays the whole recording again).
+keep_moving() {
+    local key
+    while :; do
+        for key in w d s a; do
+            xdotool keydown "$key"
+            sleep 0.7
+            xdotool keyup "$key"
+        done
+    done
+}
+keep_moving &
+mover=$!
+# The free battle's clock runs 30 seconds, the tutorial's 90, kills add time.
 for turn in $(seq 80); do
     alive
     for _ in 1 2 3; do play_round; done
     [ "$turn" -ge 6 ] && [ $((turn % 2)) -eq 0 ] && board_showing && break
 done
+kill "$mover"
+for key in w a s d; do xdotool keyup "$key"; done
 board_showing || fail "the battle did not reach its result board"
 for _ in $(seq 20); do
     hold_key "$gamewin" space
@@ -126,8 +141,11 @@ board="$(grep '"board":{' "$work/played.txt" | tail -1)"
 field() { echo "$board" | grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
 save_int() { od -An -t d4 -j "$1" -N 4 "$work/Save.dat" | tr -d ' '; }
 kills="$(field killCount)"
-[ "$kills" = "$(save_int 128)" ] || fail "the playback's board shows $kills kills, the real run saved $(save_int 128)"
 last="$(tail -1 "$work/played.txt")"
+# The kills the player made (the tutorial's clear fills its target) and, for a
+# free battle, the board's score are what the real run saved.
+lifetime="$(echo "$last" | grep -o '"lifetimeKills":[0-9]*' | cut -d: -f2)"
+[ "$lifetime" = "$(save_int 128)" ] || fail "the playback counts $lifetime kills, the real run saved $(save_int 128)"
 fired="$(echo "$last" | grep -o '"shotsFired":[0-9]*' | cut -d: -f2)"
 [ "$fired" = "$(save_int 124)" ] || fail "the playback fired $fired shots, the real run $(save_int 124)"
 [ "$fired" -gt 0 ] || fail "no shot was fired"
@@ -137,4 +155,4 @@ if [ "$mode" = free-battle ]; then
 fi
 size="$(stat -c %s "$recording")"
 frames="$(echo "$last" | sed -n 's/^{"frame":\([0-9]*\),.*/\1/p')"
-echo "window_recording: passed ($mode: $frames frames, $kills kills, score $score, recording $size bytes)"
+echo "window_recording: passed ($mode: $frames frames, board $kills kills, score $score, $lifetime kills by the player, recording $size bytes)"
