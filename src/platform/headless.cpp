@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/renderer/parallel_parts.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/renderer/soft_queue.h"
@@ -79,6 +80,7 @@ void ResetPlatformForTests(const HeadlessConfig& config) {
     PlatformEnd();
     ResetWindow();
     ResetScriptedInput();
+    ResetOutsideAnswers();
     ResetRenderState();
     ResetDataFiles();
     ResetHeadlessOutput();

@@ -56,6 +56,14 @@ void RegularFile::Close()
     problem_.clear();
 }
 
+int RegularFile::Release()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    Close();
+    return fd;
+}
+
 long RegularFile::ReadUpTo(uint64_t offset, uint8_t* out, size_t size) const
 {
     size_t done = 0;
@@ -84,4 +92,42 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std
     }
     bytes.resize(static_cast<size_t>(got));
     return bytes;
+}
+
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason, size_t limit)
+{
+    reason.clear();
+    bytes.clear();
+    RegularFile file;
+    if (!file.Open(path)) {
+        reason = path + ": " + file.Problem();
+        return false;
+    }
+    if (file.Size() > limit) {
+        reason = path + ": larger than " + std::to_string(limit) + " bytes";
+        return false;
+    }
+    bytes.resize(file.Size());
+    const long got = file.ReadUpTo(0, reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    if (got < 0) {
+        reason = path + ": cannot be read (" + std::strerror(errno) + ")";
+        bytes.clear();
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(got));
+    return true;
+}
+
+int CreateRegularFile(const std::string& path, std::string& reason)
+{
+    RegularFile file;
+    if (!file.Open(path, O_WRONLY | O_CREAT, 0644)) {
+        reason = path + ": " + file.Problem();
+        return -1;
+    }
+    if (ftruncate(file.Descriptor(), 0) != 0) {
+        reason = path + ": cannot be emptied (" + std::strerror(errno) + ")";
+        return -1;
+    }
+    return file.Release();
 }

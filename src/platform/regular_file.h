@@ -24,6 +24,8 @@ public:
     // file; Problem() then says why.
     bool Open(const std::string& path, int flags = O_RDONLY, mode_t mode = 0);
     void Close();
+    // Hands the descriptor over to the caller, who closes it.
+    int Release();
 
     int Descriptor() const { return fd_; }
     uint64_t Size() const { return size_; }
@@ -46,3 +48,12 @@ private:
 
 // The whole of a regular file, or nullopt with `problem` (as Problem() above).
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::string& problem);
+
+// The same for files named by the player (a recording): false with
+// "PATH: reason" when it is missing, no regular file, larger than `limit`
+// bytes or unreadable.
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason, size_t limit);
+
+// Opens PATH for writing from its start (made when missing, emptied when a
+// regular file); -1 with "PATH: reason" for anything else.
+int CreateRegularFile(const std::string& path, std::string& reason);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/devices.h"
 #include "platform/loader.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
 #include "platform/platform_state.h"
@@ -47,7 +49,10 @@ void InstallEndSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-Uint32 FullScreenFlag() { return window_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
+// A recording is shown in a window the viewer can leave and close.
+bool ShowingRecording() { return OutsideAnswerMode() == AnswerMode::Playing; }
+
+Uint32 FullScreenFlag() { return window_.windowed || ShowingRecording() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 // The back buffer and SDL's software renderer on it (lines and text).
 bool StartBackBuffer() {
@@ -96,7 +101,7 @@ bool StartWindow() {
     if (!platform_.window) return false;
     ApplyIcon();
     if (!StartPresenter(platform_.window, window_.waitForVSync)) return false;
-    SDL_SetWindowGrab(platform_.window, window_.cursorConfined ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(platform_.window, window_.cursorConfined && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(window_.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
@@ -191,6 +196,7 @@ int PlatformInit() {
         return -1;
     }
     platform_.initialised = true;
+    if (!platform_.headless) ChooseChanceSeedOnce();
     StartAudioDevice();
     ClearScreen();
     return 0;
@@ -209,7 +215,7 @@ int PlatformEnd() {
     return 0;
 }
 
-int ProcessMessages() {
+int DeviceMessages() {
     if (!platform_.initialised) return -1;
     if (!platform_.headless) {
         SDL_Event event;
@@ -219,13 +225,16 @@ int ProcessMessages() {
     return endSignal_ || flags_.endRequested ? -1 : 0;
 }
 
-int UserRequestedClose() {
+int TakeDeviceClose() {
     const int raised = flags_.closeRequested;
     flags_.closeRequested = 0;
     return raised;
 }
 
-void HeadlessClickClose() { RaiseClose(); }
+void HeadlessClickClose() {
+    RaiseClose();
+    InputDevicesChanged();
+}
 
 void SetScreenMode(int width, int height, int bits, int hertz) {
     if (width <= 0 || height <= 0) return;
@@ -267,7 +276,7 @@ void SetSingleInstance(int on) { window_.singleInstance = on != 0; }
 
 void SetCursorConfined(int on) {
     window_.cursorConfined = on != 0;
-    if (Live()) SDL_SetWindowGrab(platform_.window, on ? SDL_TRUE : SDL_FALSE);
+    if (Live()) SDL_SetWindowGrab(platform_.window, on && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
 }
 
 void SetCloseButtonRaisesFlag(int on) { window_.closeButtonRaisesFlag = on != 0; }
@@ -301,11 +310,13 @@ void FlipScreen() {
         TimePresent(PresentInWindow);
         EndInputFrame();
         PumpLoads();
+        EndAnswerFrame();
         return;
     }
     if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
+    EndAnswerFrame();
 }
 
 int PresentedFrames() { return flags_.presentedFrames; }
