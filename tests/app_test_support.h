@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/assets.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "platform_test_support.h"
@@ -28,6 +29,7 @@ protected:
         SetArchiveKey(OSTERWYN_ARCHIVE_KEY);
         ResetAppState();
         ResetInput();
+        ResetPad();
         ResetFrontEnd();
         ResetWidgets();
         EnableDrawLog(true);

@@ -79,6 +79,7 @@ void ResetPlatformForTests(const HeadlessConfig& config) {
     PlatformEnd();
     ResetWindow();
     ResetScriptedInput();
+    ResetScriptedPad();
     ResetRenderState();
     ResetDataFiles();
     ResetHeadlessOutput();

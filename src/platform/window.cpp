@@ -91,6 +91,7 @@ bool StartWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     InstallEndSignals();
     StartPressWatch();
+    StartPads();
     platform_.window = SDL_CreateWindow(window_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         window_.width, window_.height, FullScreenFlag());
     if (!platform_.window) return false;
@@ -103,6 +104,7 @@ bool StartWindow() {
 
 void StopVideo() {
     StopPresenter();
+    if (!platform_.headless) StopPads();
     if (platform_.window) SDL_DestroyWindow(platform_.window);
     if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
     if (platform_.offscreen) SDL_FreeSurface(platform_.offscreen);
@@ -135,6 +137,7 @@ bool LosesPicture(Uint8 windowEvent) {
 
 void HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) RaiseClose();
+    HandlePadEvent(event);
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
     if (LosesPicture(event.window.event)) RepaintWholeWindow();
@@ -298,6 +301,7 @@ void FlipScreen() {
     if (!platform_.headless) {
         TimePresent(PresentInWindow);
         EndInputFrame();
+        EndPadFrame();
         PumpLoads();
         return;
     }

@@ -137,6 +137,6 @@ const char* ReplayUsage()
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
            "                       [--workdir DIR] [--data FILE] [--monkey N]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
-           "--monkey N: N frames of random mouse, buttons, keys and close clicks drawn from the seed;\n"
+           "--monkey N: N frames of random mouse, buttons, keys, pad and close clicks drawn from the seed;\n"
            "            the game starts again from START whenever it is quit before\n";
 }
