@@ -8,7 +8,6 @@
 #include "app/app_state.h"
 #include "app/assets.h"
 #include "app/input.h"
-#include "app/pad_input.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "platform_test_support.h"
@@ -29,7 +28,6 @@ protected:
         SetArchiveKey(OSTERWYN_ARCHIVE_KEY);
         ResetAppState();
         ResetInput();
-        ResetPad();
         ResetFrontEnd();
         ResetWidgets();
         EnableDrawLog(true);

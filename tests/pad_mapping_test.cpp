@@ -7,9 +7,11 @@
 #include <string>
 
 #include "app/pad_mapping.h"
+#include "app/pad_input.h"
 #include "app_test_support.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
+#include "platform/pad_device.h"
 
 namespace {
 
@@ -233,10 +235,17 @@ class PadSnapshotTest : public app_test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        ResetPad();
         loadingActive = 0;
         player.health = kMaxHealth;
         battle.battleOver = 0;
         HeadlessSetPadConnected(true);
+    }
+
+    void TearDown() override {
+        HeadlessSetPadConnected(false);
+        ResetPad();  // what the pad added must not reach the next test's samplings
+        AppTest::TearDown();
     }
 
     // Samples one frame with the button down, after one with it up.
@@ -256,7 +265,7 @@ protected:
     }
 
     static void Sample() {
-        SamplePad(PadPlace::Game);
+        SamplePad();
         SampleInput();
         SampleKeys();
     }

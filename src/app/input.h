@@ -1,6 +1,5 @@
-// One shared snapshot of keyboard and mouse per frame (a gamepad adds its
-// keys, buttons and cursor to it), the edge tests, and the mouse sensitivity
-// filter.
+// One shared snapshot of keyboard and mouse per frame, the edge tests, and the
+// mouse sensitivity filter.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +23,6 @@ void ResetInput();  // zeroes the snapshot and the read-out timer
 void SampleInput();
 void SampleKeys();
 void FilterCursor();
-// The cursor's upper limit: 70 in the battle (below the HUD strip), else 0.
-int CursorTop();
 void AdjustSensitivity();
 // A stored value that is not a finite number (a damaged Save.dat) becomes the default.
 void KeepSensitivityFinite();

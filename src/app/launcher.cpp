@@ -67,7 +67,7 @@ void RunLauncher()
             RequestProgramStop();
             break;
         }
-        SamplePad(PadPlace::Launcher);
+        SampleLauncherPad(BoxUnderPointer() >= 0);
         SampleInput();
         SampleKeys();
         ClearScreen();
@@ -81,11 +81,6 @@ void RunLauncher()
     ConfirmLauncherChoices(choices.windowed, choices.colourDepth);
     DeleteImage(checkMark);
     DeleteImage(panel);
-}
-
-bool PointerOnLauncherChoice()
-{
-    return BoxUnderPointer() >= 0;
 }
 
 void ConfirmLauncherChoices(int windowed, int colourDepth)

@@ -208,7 +208,7 @@ void RunFrame()
     MarkFrameStart();
     frameStartMs = NowMilliseconds();
     ClearSoundLog();
-    SamplePad(PadPlace::Game);
+    SamplePad();
     FilterCursor();
     SampleInput();
     SampleKeys();

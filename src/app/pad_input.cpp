@@ -4,12 +4,13 @@
 
 #include "app/app_state.h"
 #include "app/input.h"
-#include "app/settings.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
 
 namespace {
 
+// The cursor filter's limits: below the HUD strip in the battle.
+constexpr int kBattleCursorTop = 70;
 constexpr int kLauncherWidth = 212;
 constexpr int kLauncherHeight = 202;
 // The window may round a put-back cursor by a pixel on its way through the letterbox.
@@ -44,36 +45,49 @@ bool MouseMoved()
     return std::abs(x - input.mouseX) > kMouseStillSlack || std::abs(y - input.mouseY) > kMouseStillSlack;
 }
 
-PadContext ContextHere(PadPlace place)
+PadContext CursorContext()
 {
     PadContext context;
     context.cursorX = input.mouseX;
     context.cursorY = input.mouseY;
     context.mouseMoved = MouseMoved();
-    if (place == PadPlace::Launcher) {
-        // A ticks the box under the pointer; anywhere else it confirms.
-        context.goOnKey = PointerOnLauncherChoice() ? 0 : KEY_RETURN;
-        context.cursorRight = kLauncherWidth;
-        context.cursorBottom = kLauncherHeight;
-        return context;
-    }
+    return context;
+}
+
+PadContext GameContext()
+{
+    PadContext context = CursorContext();
     context.runningBattle = BattleScene() && pauseMenuOpen == 0 && quitConfirmOpen == 0 && player.health > 0 &&
                             battle.battleOver == 0;
     context.goOnKey = GoOnKey();
     context.noKey = quitConfirmOpen == 1 ? KEY_N : 0;
     context.playerX = player.x;
     context.playerY = player.y;
-    context.cursorTop = CursorTop();
+    context.cursorTop = SceneId == SCENE_BATTLE ? kBattleCursorTop : 0;
     return context;
+}
+
+void MapPadFrame(const PadContext& context)
+{
+    PadState pad;
+    GetPadState(&pad);
+    thisFrame = MapPad(pad, context, memory);
 }
 
 }  // namespace
 
-void SamplePad(PadPlace place)
+void SamplePad()
 {
-    PadState pad;
-    GetPadState(&pad);
-    thisFrame = MapPad(pad, ContextHere(place), memory);
+    MapPadFrame(GameContext());
+}
+
+void SampleLauncherPad(bool pointerOnBox)
+{
+    PadContext context = CursorContext();
+    context.goOnKey = pointerOnBox ? 0 : KEY_RETURN;
+    context.cursorRight = kLauncherWidth;
+    context.cursorBottom = kLauncherHeight;
+    MapPadFrame(context);
 }
 
 const PadInput& PadThisFrame() { return thisFrame; }

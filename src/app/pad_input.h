@@ -4,11 +4,12 @@
 
 #include "app/pad_mapping.h"
 
-enum class PadPlace { Launcher, Game };
-
 // At the top of a frame, before the cursor filter: reads the pad and decides
 // what it adds to the keyboard and the mouse until the next frame.
-void SamplePad(PadPlace place);
+void SamplePad();
+// The same in the launcher's loop: there A ticks the box under the pointer,
+// and anywhere else confirms as Return does.
+void SampleLauncherPad(bool pointerOnBox);
 const PadInput& PadThisFrame();
 const PadMemory& PadRemembered();
 // IsKeyDown, or held by the pad this frame.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/pad.h"
 #include "platform/platform.h"
 
 constexpr int kStickDeadZone = 8000;         // radial, of 32767

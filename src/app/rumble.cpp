@@ -1,6 +1,6 @@
 #include "app/rumble.h"
 
-#include "platform/platform.h"
+#include "platform/pad.h"
 
 int rumbleServed = RUMBLE_NONE;
 

@@ -56,7 +56,5 @@ void CountLifetime(int32_t& counter);
 
 // The start-up launcher: full screen or windowed, 16- or 32-bit images.
 void RunLauncher();
-// Whether the pointer is on one of the launcher's four boxes.
-bool PointerOnLauncherChoice();
 // The launcher's confirmation: the game window and the stored choices.
 void ConfirmLauncherChoices(int windowed, int colourDepth);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/renderer/parallel_parts.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/renderer/soft_queue.h"

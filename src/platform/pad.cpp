@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/tap_latch.h"

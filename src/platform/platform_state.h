@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include "platform/headless.h"
-#include "platform/platform.h"
 
 constexpr int GAME_WIDTH = 1280;
 constexpr int GAME_HEIGHT = 720;
@@ -24,7 +23,6 @@ PlatformState& Platform();
 void ResetImages();
 void ResetText();
 void ResetScriptedInput();
-void ResetScriptedPad();
 void ResetRenderState();
 void ResetClockAndRandom(uint64_t seed);
 void ResetLoader();
@@ -42,16 +40,6 @@ size_t ArchiveIndexBytes();
 // the window, and each presented frame ends one sampling period.
 void StartPressWatch();
 void EndInputFrame();
-
-// Real window: gamepads start and stop with the window; the window's events
-// plug them in and out; each presented frame ends one sampling period.
-void StartPads();
-void StopPads();
-void HandlePadEvent(const SDL_Event& event);
-void EndPadFrame();
-// The pads as the devices hold them now (headless: the scripted pad): the one
-// place the pads are read.
-void ReadPadDevice(PadState& now);
 
 // Called by FlipScreen in headless mode after the picture is presented.
 void CapturePresentedFrame();

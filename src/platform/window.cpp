@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/loader.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
 #include "platform/platform_state.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/pad.h"
 #include "platform/platform.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "dump.h"
 #include "monkey_input.h"
 #include "platform/headless.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "replay_options.h"
 #include "replay_script.h"

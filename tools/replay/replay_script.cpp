@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/pad.h"
 #include "platform/platform.h"
 
 namespace {
