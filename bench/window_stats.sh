@@ -3,12 +3,21 @@
 # given, in turns so that the machine's drift hits them alike: `--stats` of a
 # run that idles on the title, and of one that plays the tutorial busily
 # (moving, aiming, firing, reloading). Timings are the game's own; compare
-# binaries as ratios.
-# Usage: window_stats.sh DATA_ARCHIVE GAME_BINARY... [-- ROUNDS]
+# binaries as ratios. With --record first, only the busy tutorial is played,
+# by each binary without and with --record, and the recording's size is
+# given per minute of play (frames of 17 ms).
+# Usage: window_stats.sh [--record] DATA_ARCHIVE GAME_BINARY... [-- ROUNDS]
 set -uo pipefail
 smoke_name=window_stats
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x11_session.sh"
 
+scenarios=(idle_on_title play_tutorial)
+recordings=(no)
+if [ "$1" = --record ]; then
+    scenarios=(play_tutorial)
+    recordings=(no yes)
+    shift
+fi
 archive="$(realpath "$1")"
 shift
 games=()
@@ -39,18 +48,31 @@ play_tutorial() {
 require_x_tools
 start_x
 export XDG_RUNTIME_DIR="$work"
+# The recording's bytes per minute of play, from the frames --stats counted.
+report_recording() {
+    local size frames
+    size="$(stat -c %s "$1")"
+    frames="$(sed -n 's/^frames[^0-9]*\([0-9]*\).*/\1/p' "$work/game.log" | head -1)"
+    echo "recording: $size bytes for $frames frames, $((size * 60000 / (frames * 17))) bytes a minute"
+}
+
 for round in $(seq "$rounds"); do
-    for scenario in idle_on_title play_tutorial; do
+    for scenario in "${scenarios[@]}"; do
         for game in "${games[@]}"; do
-            folder="$(mktemp -d -p "$work")"
-            ln -s "$archive" "$folder/data.VUZOdE"
-            start_game "$folder" "$game" --stats
-            confirm_launcher_windowed
-            hurry_to_title
-            "$scenario"
-            quit_through_quit_box
-            echo "== round $round, $scenario, $game"
-            grep -E '^(frames|work|present|memory)' "$work/game.log"
+            for record in "${recordings[@]}"; do
+                folder="$(mktemp -d -p "$work")"
+                ln -s "$archive" "$folder/data.VUZOdE"
+                options=(--stats)
+                [ "$record" = yes ] && options+=(--record "$folder/session.osr")
+                start_game "$folder" "$game" "${options[@]}"
+                confirm_launcher_windowed
+                hurry_to_title
+                "$scenario"
+                quit_through_quit_box
+                echo "== round $round, $scenario, $game${options[1]:+ --record}"
+                grep -E '^(frames|work|present|memory)' "$work/game.log"
+                [ "$record" = yes ] && report_recording "$folder/session.osr"
+            done
         done
     done
 done

@@ -57,6 +57,16 @@ inline bool SoundPlayed(const std::string& line, const std::string& sound) {
     return ArrayField(line, "sounds").find("\"" + sound + "\"") != std::string::npos;
 }
 
+// Runs a shell command; its standard output in `out`, its exit status returned (-1 when it did not run).
+inline int CaptureCommand(const std::string& command, std::string& out) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A working folder named after the running test, removed again at the end.
 class ReplayRunTest : public ::testing::Test {
 protected:
@@ -80,16 +90,9 @@ protected:
         command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_
                 << " --script " << scriptFile << ' ' << options;
         RunResult result;
-        FILE* pipe = ::popen(command.str().c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "cannot run " << command.str();
-            return result;
-        }
-        char buffer[1 << 16];
         std::string text;
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int status = ::pclose(pipe);
-        result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.exitStatus = CaptureCommand(command.str(), text);
+        if (result.exitStatus < 0) ADD_FAILURE() << "cannot run " << command.str();
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
             if (!line.empty()) result.dumps[IntField(line, "frame")] = line;

@@ -12,6 +12,8 @@ struct CommandLine {
     bool showVersion = false;  // --version: print the version and end
     bool stats = false;        // --stats: frame statistics on exit
     std::string dataFile;      // --data FILE: read this data archive
+    std::string recordFile;    // --record FILE: keep the session in FILE
+    std::string playFile;      // --play FILE: show the recorded session in FILE
     std::string error;         // a bad option: one line for standard error
 };
 

@@ -1,4 +1,6 @@
-// The millisecond clock, sleeping and the game's chance.
+// The millisecond clock, sleeping and the game's chance. The seed is chosen
+// when the platform starts (or set by a headless run or a recording's
+// playback) and can be read back, so that a session can be shown again.
 //
 // Headless runs use a virtual clock that moves only when the frame pacing
 // sleeps, so a frame lasts exactly its minimum frame time. Chance comes from
@@ -7,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/devices.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
@@ -55,24 +59,43 @@ uint64_t RealSeed() {
     return static_cast<uint64_t>(now) ^ (static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) << 1);
 }
 
-struct RandomStartup {
-    RandomStartup() { SeedRandom(RealSeed()); }
-} randomStartup_;
+struct Chance {
+    uint64_t seed = 0;
+    bool chosen = false;
+};
+
+Chance chance_;
 
 }  // namespace
 
 void ResetClockAndRandom(uint64_t seed) {
     clock_ = Clock{};
+    SeedChance(seed);
+}
+
+void SeedChance(uint64_t seed) {
+    chance_ = Chance{seed, true};
     SeedRandom(seed);
 }
 
-int NowMilliseconds() {
+uint64_t ChanceSeed() {
+    ChooseChanceSeedOnce();
+    return chance_.seed;
+}
+
+uint64_t FreshChanceSeed() { return RealSeed(); }
+
+void ChooseChanceSeedOnce() {
+    if (!chance_.chosen) SeedChance(FreshChanceSeed());
+}
+
+int DeviceClockMs() {
     if (Platform().headless) return clock_.virtualMs;
     const auto elapsed = std::chrono::steady_clock::now() - clock_.origin;
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void SleepMilliseconds(int milliseconds) {
+void DeviceSleep(int milliseconds) {
     if (milliseconds <= 0) return;
     if (Platform().headless) {
         clock_.virtualMs += milliseconds;

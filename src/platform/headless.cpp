@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/renderer/parallel_parts.h"
+#include "platform/outside_answers.h"
 #include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -81,6 +82,7 @@ void ResetPlatformForTests(const HeadlessConfig& config) {
     ResetWindow();
     ResetScriptedInput();
     ResetScriptedPad();
+    ResetOutsideAnswers();
     ResetRenderState();
     ResetDataFiles();
     ResetHeadlessOutput();

@@ -1,10 +1,13 @@
-// Keyboard and mouse: the 256-entry key table, level tests at the moment of
-// the call, and the mouse in game pixels whatever the window size. Headless
-// runs read only the scripted state set through the Headless* calls.
+// Keyboard and mouse as devices: the 256-entry key table, the mouse in game
+// pixels whatever the window size, and its buttons. Headless runs read only
+// the scripted state set through the Headless* calls. The game's reads of
+// them go through the outside-answers seam, once a frame.
 #include <cmath>
 #include <cstring>
 
+#include "platform/devices.h"
 #include "platform/key_table.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/tap_latch.h"
@@ -67,53 +70,31 @@ void GameToWindow(int x, int y, int* windowX, int* windowY) {
 
 }  // namespace
 
-int GetKeyStates(unsigned char keys[256]) {
-    std::memset(keys, 0, 256);
-    if (Platform().headless) {
-        std::memcpy(keys, scripted_.keys, 256);
-    } else if (Live()) {
-        ReadLiveKeys(keys);
+void ReadInputDevices(InputSnapshot& now) {
+    if (!Live()) {
+        std::memcpy(now.keys, scripted_.keys, 256);
+        now.mouseX = scripted_.mouseX;
+        now.mouseY = scripted_.mouseY;
+        now.buttons = scripted_.buttons;
+        return;
     }
-    return 0;
+    std::memset(now.keys, 0, 256);
+    ReadLiveKeys(now.keys);
+    int windowX = 0, windowY = 0;
+    const Uint32 state = SDL_GetMouseState(&windowX, &windowY);
+    WindowToGame(windowX, windowY, &now.mouseX, &now.mouseY);
+    const bool left = taps_.Down(TapLatch::kLeftButton, (state & SDL_BUTTON_LMASK) != 0);
+    const bool right = taps_.Down(TapLatch::kRightButton, (state & SDL_BUTTON_RMASK) != 0);
+    now.buttons = (left ? 1 : 0) | (right ? 2 : 0);
 }
 
-int IsKeyDown(int code) {
-    if (code <= 0 || code > 255) return 0;
-    unsigned char keys[256];
-    GetKeyStates(keys);
-    return keys[code];
-}
-
-int GetMousePosition(int* x, int* y) {
-    int gameX = scripted_.mouseX, gameY = scripted_.mouseY;
-    if (Live()) {
-        SDL_PumpEvents();
-        int windowX = 0, windowY = 0;
-        SDL_GetMouseState(&windowX, &windowY);
-        WindowToGame(windowX, windowY, &gameX, &gameY);
-    }
-    if (x) *x = gameX;
-    if (y) *y = gameY;
-    return 0;
-}
-
-int SetMousePosition(int x, int y) {
+void MoveDeviceMouse(int x, int y) {
     scripted_.mouseX = x;
     scripted_.mouseY = y;
-    if (!Live()) return 0;
+    if (!Live()) return;
     int windowX = 0, windowY = 0;
     GameToWindow(x, y, &windowX, &windowY);
     SDL_WarpMouseInWindow(Platform().window, windowX, windowY);
-    return 0;
-}
-
-int GetMouseButtons() {
-    if (!Live()) return scripted_.buttons;
-    SDL_PumpEvents();
-    const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-    const bool left = taps_.Down(TapLatch::kLeftButton, (state & SDL_BUTTON_LMASK) != 0);
-    const bool right = taps_.Down(TapLatch::kRightButton, (state & SDL_BUTTON_RMASK) != 0);
-    return (left ? 1 : 0) | (right ? 2 : 0);
 }
 
 void StartPressWatch() {
@@ -126,17 +107,20 @@ void EndInputFrame() { taps_.EndFrame(); }
 
 void HeadlessSetKey(int code, bool down) {
     if (code > 0 && code < 256) scripted_.keys[code] = down ? 1 : 0;
+    InputDevicesChanged();
 }
 
 void HeadlessSetMouse(int x, int y) {
     scripted_.mouseX = x;
     scripted_.mouseY = y;
+    InputDevicesChanged();
 }
 
 void HeadlessSetMouseButton(int button, bool down) {
     if (button < 0 || button > 1) return;
     const int bit = 1 << button;
     scripted_.buttons = down ? (scripted_.buttons | bit) : (scripted_.buttons & ~bit);
+    InputDevicesChanged();
 }
 
 void ResetScriptedInput() { scripted_ = ScriptedInput{}; }

@@ -3,12 +3,14 @@
 // game sees loads complete one after another as it queued them.
 #include "platform/loader.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/devices.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
@@ -73,6 +75,19 @@ std::shared_ptr<Load> PopDecoded() {
     return load;
 }
 
+// Headless: decodes and finishes the oldest load, if any.
+void FinishNextLoad() {
+    std::shared_ptr<Load> load;
+    {
+        std::lock_guard<std::mutex> lock(loader_.mutex);
+        if (loader_.queue.empty()) return;
+        load = loader_.queue.front();
+        loader_.queue.pop_front();
+    }
+    load->decode();
+    load->finish();
+}
+
 }  // namespace
 
 bool AsyncLoadingOn() { return loader_.asyncOn; }
@@ -103,22 +118,24 @@ void PumpLoads() {
 }
 
 void FinishLoadsForFrame() {
-    for (int i = 0; i < Platform().config.loadsPerFrame; ++i) {
-        std::shared_ptr<Load> load;
-        {
-            std::lock_guard<std::mutex> lock(loader_.mutex);
-            if (loader_.queue.empty()) return;
-            load = loader_.queue.front();
-            loader_.queue.pop_front();
-        }
-        load->decode();
-        load->finish();
-    }
+    for (int i = 0; i < Platform().config.loadsPerFrame; ++i) FinishNextLoad();
 }
 
-int PendingLoads() {
+int DevicePendingLoads() {
     std::lock_guard<std::mutex> lock(loader_.mutex);
     return static_cast<int>(loader_.queue.size());
+}
+
+void FinishLoadsDownTo(int pending) {
+    while (DevicePendingLoads() > pending) {
+        if (Platform().headless) {
+            FinishNextLoad();
+        } else if (std::shared_ptr<Load> load = PopDecoded()) {
+            load->finish();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 }
 
 // Unfinished loads are dropped: their handles stay valid and draw nothing.

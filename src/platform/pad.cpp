@@ -1,10 +1,12 @@
 // Gamepads: SDL's game controllers, opened as they are plugged in and let go
 // as they are pulled out, read together as one pad. Headless runs read only
-// the scripted pad set through the Headless* calls.
+// the scripted pad set through the Headless* calls. The game's reads go
+// through the outside-answers seam, once a frame.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -134,11 +136,6 @@ void ReadPadDevice(PadState& now) {
     }
 }
 
-int GetPadState(PadState* state) {
-    if (!state) return -1;
-    ReadPadDevice(*state);
-    return 0;
-}
 
 void RumblePad(int lowFrequency, int highFrequency, int milliseconds) {
     const Uint16 low = static_cast<Uint16>(std::clamp(lowFrequency, 0, 0xFFFF));
@@ -158,18 +155,21 @@ void HeadlessSetPadConnected(bool connected) {
     // A pad pulled out lets go of everything on it.
     if (!connected) scripted_ = PadState{};
     scripted_.connected = connected ? 1 : 0;
+    InputDevicesChanged();
 }
 
 void HeadlessSetPadButton(int button, bool down) {
     if (button < 0 || button >= PAD_BUTTON_COUNT) return;
     const unsigned bit = 1u << button;
     scripted_.buttons = down ? (scripted_.buttons | bit) : (scripted_.buttons & ~bit);
+    InputDevicesChanged();
 }
 
 void HeadlessSetPadAxis(int axis, int value) {
     if (axis < 0 || axis >= PAD_AXIS_COUNT) return;
     const bool trigger = axis == PAD_LEFTTRIGGER || axis == PAD_RIGHTTRIGGER;
     scripted_.axes[axis] = std::clamp(value, trigger ? 0 : -32768, 32767);
+    InputDevicesChanged();
 }
 
 const std::vector<RumbleRecord>& RumbleLog() { return rumbles_; }

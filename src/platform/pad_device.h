@@ -14,9 +14,6 @@ void StartPads();
 void StopPads();
 void HandlePadEvent(const SDL_Event& event);
 void EndPadFrame();
-// The pads as the devices hold them now (headless: the scripted pad): the one
-// place the pads are read.
-void ReadPadDevice(PadState& now);
 
 // The scripted pad: plugged in or out (out lets go of every button and
 // stick), buttons by PadButton, axes by PadAxis (clamped to their ranges).

@@ -1,7 +1,7 @@
 // Sound handles and voices. Every handle owns one voice; duplicates share the
 // loaded data. Effects are decoded at load; music stays compressed and each
 // of its voices decodes as it plays. The audio callback mixes every playing
-// voice; without a device the voices move on with NowMilliseconds instead, so
+// voice; without a device the voices move on with the clock instead, so
 // IsSoundPlaying is right either way.
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/data_files.h"
+#include "platform/devices.h"
 #include "platform/handles.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
@@ -119,7 +120,7 @@ void FollowClock() {
         table_.clockStarted = false;
         return;
     }
-    const int now = NowMilliseconds();
+    const int now = DeviceClockMs();
     // Unsigned, so that the real clock wrapping round still gives the gap.
     const int elapsed = table_.clockStarted ? static_cast<int>(unsigned(now) - unsigned(table_.clockMs)) : 0;
     table_.clockStarted = true;
@@ -272,7 +273,7 @@ int StopSound(int sound) {
     return 0;
 }
 
-int IsSoundPlaying(int sound) {
+int DeviceSoundPlaying(int sound) {
     Lock lock(table_.mutex);
     FollowClock();
     const SoundSlot* slot = FindSlot(sound);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/devices.h"
 #include "platform/loader.h"
+#include "platform/outside_answers.h"
 #include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
@@ -193,6 +195,7 @@ int PlatformInit() {
         return -1;
     }
     platform_.initialised = true;
+    if (!platform_.headless) ChooseChanceSeedOnce();
     StartAudioDevice();
     ClearScreen();
     return 0;
@@ -211,7 +214,7 @@ int PlatformEnd() {
     return 0;
 }
 
-int ProcessMessages() {
+int DeviceMessages() {
     if (!platform_.initialised) return -1;
     if (!platform_.headless) {
         SDL_Event event;
@@ -221,13 +224,16 @@ int ProcessMessages() {
     return endSignal_ || flags_.endRequested ? -1 : 0;
 }
 
-int UserRequestedClose() {
+int TakeDeviceClose() {
     const int raised = flags_.closeRequested;
     flags_.closeRequested = 0;
     return raised;
 }
 
-void HeadlessClickClose() { RaiseClose(); }
+void HeadlessClickClose() {
+    RaiseClose();
+    InputDevicesChanged();
+}
 
 void SetScreenMode(int width, int height, int bits, int hertz) {
     if (width <= 0 || height <= 0) return;
@@ -304,11 +310,13 @@ void FlipScreen() {
         EndInputFrame();
         EndPadFrame();
         PumpLoads();
+        EndAnswerFrame();
         return;
     }
     if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
     FinishLoadsForFrame();
     RunFrameHook();
+    EndAnswerFrame();
 }
 
 int PresentedFrames() { return flags_.presentedFrames; }

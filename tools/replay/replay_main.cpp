@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "app/main_loop.h"
-#include "dump.h"
+#include "app/recorded_run.h"
+#include "app/scratch_folder.h"
+#include "state_dump/dump.h"
 #include "monkey_input.h"
 #include "platform/headless.h"
 #include "platform/pad_device.h"
@@ -21,6 +23,7 @@
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kPlaybackStopped = 1;  // a recording that did not play to its end the same
 
 int Fail(const std::string& message)
 {
@@ -36,16 +39,6 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     contents << file.rdbuf();
     text = contents.str();
     return !file.bad();
-}
-
-// Relative paths name files in the folder the driver was started from, even
-// after --workdir moves the game elsewhere.
-std::string Absolute(const std::string& path)
-{
-    if (path.empty() || path.front() == '/') return path;
-    char folder[PATH_MAX];
-    if (getcwd(folder, sizeof folder) == nullptr) return path;
-    return std::string(folder) + "/" + path;
 }
 
 void ApplyEvent(const ScriptEvent& event)
@@ -77,23 +70,37 @@ public:
         config.seed = options_.seed;
         EnableHeadless(config);
         SetArchivePath(options_.dataFile);
+        std::string error;
+        if (!StartRecording(error)) return Fail(error);
         SetFrameHook([this](int frame) { AfterFrame(frame); });
         SetPixelWork(ScreenshotDue(1));
         ApplyEventsFor(1);
         const int result = RunUntilFramesAreDone();
+        const std::string verdict = FinishRun();
         std::fflush(stdout);
         if (result != 0) return Fail("the game could not start (is another copy running?)");
+        if (!verdict.empty()) {
+            std::fprintf(stderr, "osterwyn-replay: %s\n", verdict.c_str());
+            return kPlaybackStopped;
+        }
         return screenshotFailed_ ? kBadUsage : 0;
     }
 
 private:
+    // --record or --play: the run's recording begins with its first frame.
+    bool StartRecording(std::string& error)
+    {
+        if (!options_.playFile.empty()) return StartPlayingRun(options_.playFile, options_.dataFile, start_, error);
+        return options_.recordFile.empty() || StartRecordingRun(options_.recordFile, options_.dataFile, start_, error);
+    }
+
     // Random input quits the game now and then: the soak plays on from the
     // start until its frames are done (unless a start shows no frame at all).
     int RunUntilFramesAreDone()
     {
         for (;;) {
             const int framesBefore = PresentedFrames();
-            const int result = RunProgram(options_.start);
+            const int result = RunProgram(start_);
             const bool again = options_.monkeyFrames > 0 && !ProgramStopRequested() && PresentedFrames() > framesBefore;
             if (result != 0 || !again) return result;
         }
@@ -136,6 +143,7 @@ private:
     }
 
     const ReplayOptions& options_;
+    StartOptions start_ = options_.start;
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
     bool screenshotFailed_ = false;
@@ -168,16 +176,23 @@ int main(int argc, char** argv)
         SortByFrame(events);
     }
 
-    options.dataFile = Absolute(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);
+    // Relative paths name files in the folder the driver was started from,
+    // even after --workdir moves the game elsewhere.
+    options.dataFile = AbsolutePath(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);
+    options.recordFile = AbsolutePath(options.recordFile);
+    options.playFile = AbsolutePath(options.playFile);
+    if (!options.playFile.empty() && !options.framesGiven) options.frames = INT_MAX;
     if (std::FILE* data = std::fopen(options.dataFile.c_str(), "rb")) {
         std::fclose(data);
     } else {
         return Fail("cannot read data archive " + options.dataFile);
     }
-    for (ScreenshotRequest& shot : options.screenshots) shot.file = Absolute(shot.file);
+    for (ScreenshotRequest& shot : options.screenshots) shot.file = AbsolutePath(shot.file);
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return Fail("cannot enter working folder " + options.workdir);
     }
+    ScratchFolder scratch;  // a recording's Save.dat goes nowhere it was not asked to
+    if (!options.playFile.empty() && options.workdir.empty() && !scratch.Enter(error)) return Fail(error);
 
     return Replay(options, std::move(events)).Run();
 }

@@ -73,7 +73,10 @@ bool ParseScreenshot(std::string_view text, ScreenshotRequest& request)
 bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& options)
 {
     if (name == "--seed") return ParseNumber(value, options.seed);
-    if (name == "--frames") return ParseNumber(value, options.frames) && options.frames >= 1;
+    if (name == "--frames") {
+        options.framesGiven = true;
+        return ParseNumber(value, options.frames) && options.frames >= 1;
+    }
     if (name == "--monkey") return ParseNumber(value, options.monkeyFrames) && options.monkeyFrames >= 1;
     if (name == "--dump-every") return ParseNumber(value, options.dumpEvery) && options.dumpEvery >= 1;
     if (name == "--dump-at") return ParseIntList(value, options.dumpAt);
@@ -87,6 +90,8 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
     std::string* text = name == "--script"    ? &options.scriptFile
                         : name == "--workdir" ? &options.workdir
                         : name == "--data"    ? &options.dataFile
+                        : name == "--record"  ? &options.recordFile
+                        : name == "--play"    ? &options.playFile
                                               : nullptr;
     if (text == nullptr || value.empty()) return false;
     *text = std::string(value);
@@ -96,10 +101,24 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 bool KnownOption(std::string_view name)
 {
     for (std::string_view known : {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every",
-                                   "--screenshot", "--workdir", "--data", "--monkey"}) {
+                                   "--screenshot", "--workdir", "--data", "--monkey", "--record", "--play"}) {
         if (name == known) return true;
     }
     return false;
+}
+
+// A recording brings its own seed, start and input; random input would break a record.
+std::string ClashingOption(const std::vector<std::string_view>& given, const ReplayOptions& options)
+{
+    for (std::string_view name : given) {
+        const bool ownedByRecording = name == "--seed" || name == "--start" || name == "--script" || name == "--monkey";
+        if (!options.playFile.empty() && ownedByRecording) {
+            return "--play takes its seed, start and input from the recording (drop " + std::string(name) + ")";
+        }
+        if (!options.playFile.empty() && name == "--record") return "--play and --record cannot go together";
+        if (!options.recordFile.empty() && name == "--monkey") return "--record cannot keep --monkey runs";
+    }
+    return "";
 }
 
 }  // namespace
@@ -107,8 +126,10 @@ bool KnownOption(std::string_view name)
 std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error)
 {
     ReplayOptions options;
+    std::vector<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        given.push_back(name);
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
@@ -128,6 +149,8 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
         }
     }
     if (options.monkeyFrames > 0) options.frames = options.monkeyFrames;
+    error = ClashingOption(given, options);
+    if (!error.empty()) return std::nullopt;
     return options;
 }
 
@@ -135,8 +158,13 @@ const char* ReplayUsage()
 {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
-           "                       [--workdir DIR] [--data FILE] [--monkey N]\n"
+           "                       [--workdir DIR] [--data FILE] [--monkey N] [--record FILE]\n"
+           "       osterwyn-replay --play FILE [--frames N] [--dump-at F,F,...] [--dump-every N]\n"
+           "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
            "--monkey N: N frames of random mouse, buttons, keys, pad and close clicks drawn from the seed;\n"
-           "            the game starts again from START whenever it is quit before\n";
+           "            the game starts again from START whenever it is quit before\n"
+           "--record FILE: keep the run as a recording that --play (here or in the game) shows again\n"
+           "--play FILE: run a recording to its end (or --frames), checking its state as it goes;\n"
+           "            its Save.dat goes into --workdir (default: a folder of its own, removed after)\n";
 }

@@ -24,6 +24,9 @@ struct ReplayOptions {
     std::vector<ScreenshotRequest> screenshots;
     std::string workdir;
     std::string dataFile;
+    std::string recordFile;  // --record: keep the run as a recording
+    std::string playFile;    // --play: the run is this recording (its seed, start and input)
+    bool framesGiven = false;
     bool help = false;
 };
 

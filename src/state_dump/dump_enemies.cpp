@@ -89,12 +89,22 @@ void DumpLive(JsonWriter& json, const char* name, const Record (&pool)[N], void 
 }  // namespace
 
 void DumpEnemySections(JsonWriter& json) {
+    DumpEnemies(json);
+    DumpAttacks(json);
+    DumpSupplies(json);
+}
+
+void DumpEnemies(JsonWriter& json) {
     DumpSpawn(json);
     DumpLive(json, "enemies", enemies, DumpEnemy);
+}
+
+void DumpAttacks(JsonWriter& json) {
     DumpLive(json, "enemyAttacks", enemyAttacks, DumpAttack);
     DumpLive(json, "explosions", explosions, DumpExplosion);
-    DumpLive(json, "supplies", supplies, DumpSupply);
 }
+
+void DumpSupplies(JsonWriter& json) { DumpLive(json, "supplies", supplies, DumpSupply); }
 
 void DumpEnemyCounts(JsonWriter& json) {
     json.Field("enemies", CountLive(enemies));

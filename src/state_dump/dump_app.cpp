@@ -6,11 +6,10 @@
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "dump.h"
+#include "platform/outside_answers.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"
-
-namespace {
 
 void DumpShell(JsonWriter& json)
 {
@@ -27,6 +26,8 @@ void DumpShell(JsonWriter& json)
     json.Field("sensitivityReadoutTimer", sensitivityReadoutTimer);
     json.Field("frameStartMs", frameStartMs);
 }
+
+namespace {
 
 void DumpInput(JsonWriter& json)
 {
@@ -65,6 +66,8 @@ void DumpLoading(JsonWriter& json)
     json.Array("lampLitBefore", lampLitBefore, 5);
 }
 
+}  // namespace
+
 void DumpFrontEnd(JsonWriter& json)
 {
     json.Field("logoIndex", logoIndex);
@@ -102,6 +105,8 @@ void DumpSettings(JsonWriter& json)
     json.Field("imageColourDepth", s.imageColourDepth);
     json.EndObject();
 }
+
+namespace {
 
 // "effect 4", "music 2", "dropped 5", "loadTick", ... in the order they happened.
 void DumpSounds(JsonWriter& json)
@@ -142,6 +147,8 @@ void DumpAppSections(JsonWriter& json)
 
 const std::string& DumpLine(int frame)
 {
+    // Looking at the sounds and the loads is no part of the game's logic.
+    const UnrecordedReads unrecorded;
     static JsonWriter json;
     json.Clear();
     json.BeginObject();

@@ -16,5 +16,13 @@ void DumpStorySections(JsonWriter& json);
 // "render", "tutorial" and, while the result board shows, "board".
 void DumpRenderSections(JsonWriter& json);
 
+// Single sections, which the recorded runs' state checksums also use.
+void DumpShell(JsonWriter& json);     // scene, fade, flags, cursor, sensitivity, frame time
+void DumpFrontEnd(JsonWriter& json);  // logos, title, Config and Back hover state
+void DumpSettings(JsonWriter& json);  // "settings"
+void DumpBattle(JsonWriter& json);    // "battle" with its captions
+void DumpPlayer(JsonWriter& json);    // "player"
+void DumpSlots(JsonWriter& json);     // "slots"
+
 // The whole line for `frame`, without the newline.
 const std::string& DumpLine(int frame);

@@ -12,8 +12,6 @@
 #include "ui/cutins.h"
 #include "ui/effects.h"
 
-namespace {
-
 void DumpBattle(JsonWriter& json) {
     const BattleState& b = battle;
     json.Key("battle").BeginObject();
@@ -82,6 +80,8 @@ void DumpSlots(JsonWriter& json) {
     }
     json.EndArray();
 }
+
+namespace {
 
 void DumpCounts(JsonWriter& json) {
     json.Key("counts").BeginObject();

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# A session of the real game under Xvfb kept with --record and shown again
+# headless with osterwyn-replay --play. "free-battle" starts the game with
+# --free-battle --record and chooses a free battle with real clicks;
+# "tutorial" starts it with --record alone and goes through the title into
+# the tutorial. Either battle is played with real keys and clicks (moving,
+# aiming, firing, reloading, switching, the skill) to its result board, the
+# board is left with Space and the game is quit through the quit box. The
+# playback must report nothing, end with 0, write the same Save.dat bytes,
+# and its board must show the score and kills the real board saved.
+# Usage: window_recording.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE free-battle|tutorial
+set -uo pipefail
+smoke_name=window_recording
+source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
+
+game="$(realpath "$1")"
+replay="$(realpath "$2")"
+archive="$(realpath "$3")"
+mode="${4:-free-battle}"
+
+require_x_tools
+[ -x "$game" ] || fail "no game binary at $game"
+[ -x "$replay" ] || fail "no replay binary at $replay"
+[ -f "$archive" ] || fail "no data archive at $archive"
+
+start_x
+export XDG_RUNTIME_DIR="$work"  # a lock of our own, clear of any other copy
+ln -s "$archive" "$work/data.VUZOdE"
+recording="$work/session.osr"
+game_options=(--record "$recording")
+[ "$mode" = free-battle ] && game_options+=(--free-battle)
+start_game "$work" "$game" "${game_options[@]}"
+confirm_launcher_windowed
+hurry_to_title
+
+# What the real game shows now, read from the recording flushed so far: its
+# playback stops where the flushed part ends, and its last dump is that state.
+probe() {
+    local folder="$work/probe"
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null | tail -1
+}
+scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
+board_showing() { probe | grep -q '"board":{'; }
+
+if [ "$mode" = free-battle ]; then
+    # The setup's steps, each clicked once it has faded in: stage 0, loadout 0, level 0.
+    for point in "140 450" "125 335" "545 235"; do
+        sleep 1.5
+        point_at $point
+        press_button 1
+    done
+else
+    # The title's first button; clicked until the battle runs.
+    point_at 120 524
+    for _ in $(seq 10); do
+        press_button 1
+        sleep 1
+        [ "$(scene_now)" = 4 ] && break
+    done
+fi
+
+# One round of play: a step in each direction while aiming somewhere new and
+# firing, then one of reload, switch (button and keys) and the skill.
+round=0
+play_round() {
+    local key
+    for key in w d s a; do
+        xdotool keydown "$key"
+        xdotool mousemove --window "$gamewin" $((300 + RANDOM % 700)) $((150 + RANDOM % 450))
+        xdotool mousedown 1
+        sleep 0.3
+        xdotool mouseup 1
+        xdotool keyup "$key"
+    done
+    case $((round++ % 5)) in
+        0) hold_key "$gamewin" r ;;
+        1) press_button 3 ;;
+        2) hold_key "$gamewin" 2; hold_key "$gamewin" 1 ;;
+        3) hold_key "$gamewin" c ;;
+        4) xdotool keydown shift; sleep 0.3; xdotool keyup shift ;;
+    esac
+}
+
+# The free battle's clock runs 30 seconds, the tutorial's 90, kills add time.
+for turn in $(seq 80); do
+    alive
+    for _ in 1 2 3; do play_round; done
+    [ "$turn" -ge 4 ] && board_showing && break
+done
+board_showing || fail "the battle did not reach its result board"
+for _ in $(seq 20); do
+    hold_key "$gamewin" space
+    sleep 0.5
+    [ "$(scene_now)" != 4 ] && break
+done
+[ "$(scene_now)" != 4 ] || fail "Space did not leave the result board"
+quit_through_quit_box
+expect_save_dat "$work/Save.dat"
+
+# The recording shown again, headless: the same Save.dat, the same board.
+mkdir -p "$work/played"
+"$replay" --data "$archive" --workdir "$work/played" --play "$recording" --dump-every 5 \
+    >"$work/played.txt" 2>"$work/played.err"
+status=$?
+[ "$status" -eq 0 ] || fail "the playback ended with status $status: $(cat "$work/played.err")"
+[ -s "$work/played.err" ] && fail "the playback reported: $(cat "$work/played.err")"
+cmp -s "$work/Save.dat" "$work/played/Save.dat" || fail "the playback wrote other Save.dat bytes"
+
+board="$(grep '"board":{' "$work/played.txt" | tail -1)"
+[ -n "$board" ] || fail "the playback never showed the board"
+field() { echo "$board" | grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
+save_int() { od -An -t d4 -j "$1" -N 4 "$work/Save.dat" | tr -d ' '; }
+kills="$(field killCount)"
+[ "$kills" = "$(save_int 128)" ] || fail "the playback's board shows $kills kills, the real run saved $(save_int 128)"
+last="$(tail -1 "$work/played.txt")"
+fired="$(echo "$last" | grep -o '"shotsFired":[0-9]*' | cut -d: -f2)"
+[ "$fired" = "$(save_int 124)" ] || fail "the playback fired $fired shots, the real run $(save_int 124)"
+[ "$fired" -gt 0 ] || fail "no shot was fired"
+score="$(field finalScore)"
+if [ "$mode" = free-battle ]; then
+    [ "$score" = "$(save_int 42)" ] || fail "the playback's board scores $score, the real run saved $(save_int 42)"
+fi
+size="$(stat -c %s "$recording")"
+frames="$(echo "$last" | sed -n 's/^{"frame":\([0-9]*\),.*/\1/p')"
+echo "window_recording: passed ($mode: $frames frames, $kills kills, score $score, recording $size bytes)"
