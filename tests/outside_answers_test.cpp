@@ -102,7 +102,9 @@ TEST_F(Seam, PlaybackGivesTheRecordedAnswersWhateverTheDevicesSay) {
     std::string reason;
     SetAnswerFrameEnd([&](int) {
         EXPECT_EQ(AnswerMismatch(), "");
-        if (next < frames.size()) ASSERT_TRUE(GiveFrameItems(frames[next++], reason)) << reason;
+        if (next < frames.size()) {
+            ASSERT_TRUE(GiveFrameItems(frames[next++], reason)) << reason;
+        }
     });
     PlayOutsideAnswers();
     ASSERT_TRUE(GiveFrameItems(frames[next++], reason)) << reason;
@@ -150,7 +152,7 @@ std::string SmallRecording(uint8_t lastEnd = kItemSessionEnd) {
         std::string frames;
         for (int frame = 0; frame < 30; ++frame) {
             const bool last = block == 2 && frame == 29;
-            AppendRunFrame(frames, std::string(1, char(kItemClose)), last ? lastEnd : kItemFrameEnd);
+            AppendRunFrame(frames, std::string(1, char(kItemClose)), last ? lastEnd : uint8_t(kItemFrameEnd));
         }
         file += EncodeRunBlock(block * 30 + 1, frames);
     }

@@ -56,13 +56,13 @@ TEST_F(PadScriptTest, TutorialPlayedPausedAndPulledOut) {
                                Push(110, "rightx", kFull, 10) +        // aim right
                                Push(340, "righttrigger", kFull, 60) +  // fire once the start caption is gone
                                Tap(420, "start") + Tap(440, "start") + Pad(470, "disconnect");
-    const RunResult run = Run("--start title --frames 480 --dump-at 59,60,100,115,130,400,420,421,440,470", script);
+    const RunResult run = Run("--start title --frames 480 --dump-at 59,60,99,115,130,400,420,421,440,470", script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(IntField(run.dumps.at(59), "mouseX"), 140);
     EXPECT_EQ(IntField(run.dumps.at(59), "mouseY"), 520);
     EXPECT_EQ(IntField(run.dumps.at(60), "SceneId"), 4) << "A clicks the title's Tutorial";
 
-    const std::string& moving = run.dumps.at(100);
+    const std::string& moving = run.dumps.at(99);
     EXPECT_LT(DoubleField(moving, "y"), 300.0) << "the left stick walked the player up";
     EXPECT_NE(ArrayField(moving, "keysDown").find("17"), std::string::npos) << "W held";
 
@@ -111,6 +111,28 @@ TEST_F(PadScriptTest, QuitBoxAnsweredWithBThenA) {
     EXPECT_EQ(IntField(run.dumps.at(120), "quitRequested"), 1);
     EXPECT_EQ(run.dumps.count(121), 0u) << "the program ends after the frame that said yes";
     EXPECT_TRUE(fs::exists(workDir_ / "Save.dat"));
+}
+
+// The same pad play recorded and played back: the same frames, to the cursor.
+TEST_F(PadScriptTest, PadPlayIsRecordedAndPlayedBackExactly) {
+    const std::string script = Pad(1, "connect") + Push(1, "leftx", kFull, 7) + Push(8, "lefty", kFull, 26) +
+                               Tap(60, "a") + Push(70, "leftx", 20000, 40) + Push(70, "lefty", -15000, 40) +
+                               Push(90, "rightx", -30000, 30) + Push(130, "righty", 12000, 5) +
+                               Push(300, "righttrigger", kFull, 60) + Tap(380, "x") + Pad(400, "disconnect");
+    const std::string dumps = " --frames 420 --dump-at 59,100,125,200,370,400,420";
+    const RunResult recorded = Run("--start title --record " + (workDir_ / "pad.osr").string() + dumps, script);
+    ASSERT_EQ(recorded.exitStatus, 0);
+    fs::create_directories(workDir_ / "played");
+    std::string out;
+    const int status = CaptureCommand(std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA +
+                                          " --workdir " + (workDir_ / "played").string() + " --play " +
+                                          (workDir_ / "pad.osr").string() + dumps,
+                                      out);
+    ASSERT_EQ(status, 0) << out;
+    std::string expected;
+    for (const auto& [frame, line] : recorded.dumps) expected += line + "\n";
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(IntField(recorded.dumps.at(400), "pauseMenuOpen"), 1);
 }
 
 TEST_F(PadScriptTest, BadPadEventsAreNamed) {

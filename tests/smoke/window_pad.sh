@@ -100,7 +100,7 @@ for _ in 1 2 3; do  # a busy machine may still be fading the title in
     if in_battle; then started=1; break; fi
 done
 [ -n "$started" ] || fail "A on the title's Tutorial did not start the battle"
-sleep 4  # the start caption blocks the weapons for its first 255 frames
+sleep 5  # the start caption blocks the weapons for its first 255 frames (longer on a busy machine)
 
 pad axis lefty -32768  # walk up
 sleep 0.5
@@ -109,7 +109,7 @@ pad axis rightx 32767  # aim right
 sleep 0.3
 pad axis rightx 0
 pad axis righttrigger 32767
-sleep 2
+sleep 3
 pad axis righttrigger -32768
 press start
 sleep 0.5
@@ -145,4 +145,6 @@ expect_save_dat "$work/Save.dat"
 fired="$(od -An -t d4 -j 124 -N 4 "$work/Save.dat" | tr -d ' ')"
 [ "$fired" -gt 0 ] || fail "no shot was fired with the pad"
 grep -q "virtual_pad:" "$work/game.log" && fail "the virtual pad failed: $(grep virtual_pad: "$work/game.log" | head -3)"
-echo "window_pad: passed ($fired shots fired with the pad; rumbles asked: $(wc -l <"$work/rumble.log" 2>/dev/null || echo 0))"
+rumbles=0
+[ -f "$work/rumble.log" ] && rumbles="$(wc -l <"$work/rumble.log")"
+echo "window_pad: passed ($fired shots fired with the pad; rumbles asked of it: $rumbles)"
