@@ -50,7 +50,10 @@ void InstallEndSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-Uint32 FullScreenFlag() { return window_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
+// A recording is shown in a window the viewer can leave and close.
+bool ShowingRecording() { return OutsideAnswerMode() == AnswerMode::Playing; }
+
+Uint32 FullScreenFlag() { return window_.windowed || ShowingRecording() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 // The back buffer and SDL's software renderer on it (lines and text).
 bool StartBackBuffer() {
@@ -100,7 +103,7 @@ bool StartWindow() {
     if (!platform_.window) return false;
     ApplyIcon();
     if (!StartPresenter(platform_.window, window_.waitForVSync)) return false;
-    SDL_SetWindowGrab(platform_.window, window_.cursorConfined ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(platform_.window, window_.cursorConfined && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(window_.cursorShown ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
@@ -275,7 +278,7 @@ void SetSingleInstance(int on) { window_.singleInstance = on != 0; }
 
 void SetCursorConfined(int on) {
     window_.cursorConfined = on != 0;
-    if (Live()) SDL_SetWindowGrab(platform_.window, on ? SDL_TRUE : SDL_FALSE);
+    if (Live()) SDL_SetWindowGrab(platform_.window, on && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
 }
 
 void SetCloseButtonRaisesFlag(int on) { window_.closeButtonRaisesFlag = on != 0; }
