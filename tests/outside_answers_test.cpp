@@ -68,6 +68,7 @@ FrameReads ReadFrame() {
 class Seam : public HeadlessPlatform {};
 
 TEST_F(Seam, PlaybackGivesTheRecordedAnswersWhateverTheDevicesSay) {
+    SetCloseButtonRaisesFlag(1);
     std::vector<std::string> frames;
     SetAnswerFrameEnd([&frames](int) {
         frames.push_back(RecordedFrameItems().Text());
@@ -152,7 +153,7 @@ std::string SmallRecording(uint8_t lastEnd = kItemSessionEnd) {
         std::string frames;
         for (int frame = 0; frame < 30; ++frame) {
             const bool last = block == 2 && frame == 29;
-            AppendRunFrame(frames, std::string(1, char(kItemClose)), last ? lastEnd : uint8_t(kItemFrameEnd));
+            AppendRunFrame(frames, std::string(1, char(kItemClose)), last ? lastEnd : uint8_t{kItemFrameEnd});
         }
         file += EncodeRunBlock(block * 30 + 1, frames);
     }

@@ -136,7 +136,7 @@ std::string EditedRecording(const std::string& bytes) {
             motion.Signed(0);
             items = motion.Text() + items;
         }
-        AppendRunFrame(frames, items, i + 1 == run->frames.size() ? kItemSessionEnd : kItemFrameEnd);
+        AppendRunFrame(frames, items, i + 1 == run->frames.size() ? uint8_t{kItemSessionEnd} : uint8_t{kItemFrameEnd});
         if ((i + 1) % 30 == 0 || i + 1 == run->frames.size()) {
             file += EncodeRunBlock(first, frames);
             frames.clear();
@@ -175,7 +175,7 @@ TEST_F(RecordedRunTest, BadRecordingsEachGiveTheirLine) {
         {"foreign", foreign, 2, "recorded in format version 7, this game plays version 1"},
         {"archive", golden, 2, "recorded with another data archive (checksum ", Path("other.VUZOdE").string()},
         {"edited", EditedRecording(golden), 1, "frame 420: the game's state differs from the recording in \"scene\""},
-        {"not a file", "", 2, "not a regular file"},
+        {"folder", "", 2, "not a regular file"},
     };
     for (const Case& c : cases) {
         const fs::path file = c.bytes.empty() ? folder_ : Path(std::string(c.name) + ".osr");

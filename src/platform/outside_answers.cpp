@@ -232,6 +232,15 @@ void CheckAnswersTaken() {
     }
 }
 
+// Recording and playback both begin from an empty snapshot, so that the first
+// frame's changes carry the whole input state.
+void StartSession(AnswerMode mode) {
+    std::function<void(int)> hook = std::move(seam_.frameEnd);
+    seam_ = Seam{};
+    seam_.frameEnd = std::move(hook);
+    seam_.mode = mode;
+}
+
 }  // namespace
 
 const char* AnswerKindName(AnswerKind kind) {
@@ -246,17 +255,11 @@ const char* AnswerKindName(AnswerKind kind) {
 
 AnswerMode OutsideAnswerMode() { return seam_.mode; }
 
-void RecordOutsideAnswers() {
-    LiveOutsideAnswers();
-    seam_.mode = AnswerMode::Recording;
-}
+void RecordOutsideAnswers() { StartSession(AnswerMode::Recording); }
 
 ItemWriter& RecordedFrameItems() { return seam_.items; }
 
-void PlayOutsideAnswers() {
-    LiveOutsideAnswers();
-    seam_.mode = AnswerMode::Playing;
-}
+void PlayOutsideAnswers() { StartSession(AnswerMode::Playing); }
 
 bool GiveFrameItems(std::string_view items, std::string& reason) {
     StartFrameStreams();
