@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/pad_input.h"
 #include "platform/platform.h"
 
 InputState input;
@@ -38,6 +39,25 @@ void ResetInput()
     sensitivityReadoutTimer = 0;
 }
 
+namespace {
+
+// The pad's hand on the mouse: the cursor it moved this frame (the system
+// cursor goes there too, so the cursor filter measures the hand's motion
+// from it) and the buttons it holds.
+void AddPadToMouse()
+{
+    const PadInput& pad = PadThisFrame();
+    if (pad.setsCursor) {
+        input.mouseX = input.anchorX = pad.cursorX;
+        input.mouseY = input.anchorY = pad.cursorY;
+        SetMousePosition(pad.cursorX, pad.cursorY);
+    }
+    input.leftNow |= pad.buttons & 1;
+    input.rightNow |= (pad.buttons >> 1) & 1;
+}
+
+}  // namespace
+
 void SampleInput()
 {
     input.leftPrev = input.leftNow;
@@ -47,6 +67,7 @@ void SampleInput()
     input.anchorY = input.mouseY;
     input.leftNow = GetMouseButtons() & 1;
     input.rightNow = (GetMouseButtons() >> 1) & 1;
+    AddPadToMouse();
 }
 
 void SampleKeys()
@@ -54,6 +75,8 @@ void SampleKeys()
     std::memcpy(input.keyPrev, input.keyNow, sizeof input.keyPrev);
     std::memset(input.keyNow, 0, sizeof input.keyNow);
     GetKeyStates(input.keyNow);
+    const PadInput& pad = PadThisFrame();
+    for (int code = 0; code < 256; ++code) input.keyNow[code] |= pad.keys[code];
 }
 
 void FilterCursor()

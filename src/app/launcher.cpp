@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/input.h"
 #include "app/main_loop.h"
+#include "app/pad_input.h"
 #include "app/settings.h"
 #include "platform/platform.h"
 
@@ -14,18 +15,27 @@ struct LauncherChoices {
     int colourDepth;
 };
 
+constexpr int kBoxY[4] = {35, 51, 119, 139};  // full screen, windowed, 16-bit, 32-bit
+
+// The box under the pointer, 0..3, or -1.
+int BoxUnderPointer()
+{
+    for (int box = 0; box < 4; ++box) {
+        if (MouseInRect(kBoxX, kBoxY[box], kBoxSize, kBoxSize)) return box;
+    }
+    return -1;
+}
+
 // The first box under a left click sets its choice; clicks between boxes do nothing.
 void ApplyBoxClick(LauncherChoices& choices)
 {
     if (!LeftClicked()) return;
-    if (MouseInRect(kBoxX, 35, kBoxSize, kBoxSize)) {
-        choices.windowed = 0;
-    } else if (MouseInRect(kBoxX, 51, kBoxSize, kBoxSize)) {
-        choices.windowed = 1;
-    } else if (MouseInRect(kBoxX, 119, kBoxSize, kBoxSize)) {
-        choices.colourDepth = 16;
-    } else if (MouseInRect(kBoxX, 139, kBoxSize, kBoxSize)) {
-        choices.colourDepth = 32;
+    switch (BoxUnderPointer()) {
+    case 0: choices.windowed = 0; break;
+    case 1: choices.windowed = 1; break;
+    case 2: choices.colourDepth = 16; break;
+    case 3: choices.colourDepth = 32; break;
+    default: break;
     }
 }
 
@@ -38,7 +48,7 @@ void DrawLauncher(int panel, int checkMark, const LauncherChoices& choices)
 
 bool LauncherConfirmed()
 {
-    return IsKeyDown(KEY_Y) == 1 || IsKeyDown(KEY_RETURN) == 1 || (LeftClicked() && MouseInRect(116, 170, 88, 24));
+    return KeyDownNow(KEY_Y) == 1 || KeyDownNow(KEY_RETURN) == 1 || (LeftClicked() && MouseInRect(116, 170, 88, 24));
 }
 
 }  // namespace
@@ -57,6 +67,7 @@ void RunLauncher()
             RequestProgramStop();
             break;
         }
+        SampleLauncherPad(BoxUnderPointer() >= 0);
         SampleInput();
         SampleKeys();
         ClearScreen();

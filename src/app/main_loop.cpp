@@ -4,7 +4,9 @@
 #include "app/assets.h"
 #include "app/frame_stats.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "app/pause_menu.h"
+#include "app/rumble.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "battle/battle_state.h"
@@ -48,6 +50,8 @@ void ResetShellState()
 {
     ResetAppState();
     ResetInput();
+    ResetPad();
+    ResetRumble();
     ResetFrontEnd();
     ResetStoryScreens();
     ResetWidgets();
@@ -204,6 +208,7 @@ void RunFrame()
     MarkFrameStart();
     frameStartMs = NowMilliseconds();
     ClearSoundLog();
+    SamplePad();
     FilterCursor();
     SampleInput();
     SampleKeys();
@@ -214,6 +219,7 @@ void RunFrame()
     RunOverlays();
     DrawSensitivityReadout();
     SetMousePosition(input.mouseX, input.mouseY);
+    ServeRumble();
     FlipScreen();
     MarkFrameEnd();
     PaceFrame();

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/assets.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "battle/player.h"
@@ -44,10 +45,10 @@ bool PointerOnNo() { return MouseInRect(644, 371, 88, 32) == 1; }
 
 // Keys are read as held, so a Y already down when the box opens answers it at once.
 bool QuitAccepted() {
-    return IsKeyDown(KEY_Y) == 1 || IsKeyDown(KEY_RETURN) == 1 || (PointerOnYes() && LeftClicked());
+    return KeyDownNow(KEY_Y) == 1 || KeyDownNow(KEY_RETURN) == 1 || (PointerOnYes() && LeftClicked());
 }
 bool QuitDeclined() {
-    return IsKeyDown(KEY_N) == 1 || IsKeyDown(KEY_BACKSPACE) == 1 || (PointerOnNo() && LeftClicked());
+    return KeyDownNow(KEY_N) == 1 || KeyDownNow(KEY_BACKSPACE) == 1 || (PointerOnNo() && LeftClicked());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/settings.h"
+#include "app/rumble.h"
 #include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/firing.h"
@@ -170,6 +171,7 @@ void SpawnExplosion(double x, double y, double angle, int32_t damage, uint8_t fr
     if (free == nullptr) return;
     *free = Explosion{1, x, y, angle, damage, 0, fromEnemy};
     RequestSound(kSoundExplosion);
+    if (WithinDistance(kRumbleExplosionRange, x, y, player.x, player.y)) RequestRumble(RUMBLE_EXPLOSION);
 }
 
 void CreditKill(int enemySlot) {

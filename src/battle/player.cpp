@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/input.h"
+#include "app/rumble.h"
 #include "app/sound_control.h"
 #include "battle/angles.h"
 #include "battle/battle_state.h"
@@ -112,6 +113,7 @@ void HurtPlayer(int damage, int sound) {
     player.hurtPerFrame = static_cast<float>(damage / kHurtFrames);
     battle.comboTimer = 0;
     RequestSound(sound);
+    RequestRumble(RUMBLE_HURT);
 }
 
 void TakeEnemyAttacks() {

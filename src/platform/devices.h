@@ -7,10 +7,13 @@
 #include <cstdint>
 
 struct InputSnapshot;
+struct PadState;
 
 // Keys (with the presses shorter than a frame), the mouse in game pixels and
 // its buttons, as the devices hold them now. Headless: the scripted state.
 void ReadInputDevices(InputSnapshot& now);
+// The pads, as one (headless: the scripted pad).
+void ReadPadDevice(PadState& now);
 // Puts the system cursor (headless: the scripted one) on a game pixel.
 void MoveDeviceMouse(int x, int y);
 // Headless: the scripted devices changed, so the snapshot must be read again.

@@ -8,6 +8,7 @@
 
 #include "platform/renderer/parallel_parts.h"
 #include "platform/outside_answers.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/renderer/soft_queue.h"
@@ -80,6 +81,7 @@ void ResetPlatformForTests(const HeadlessConfig& config) {
     PlatformEnd();
     ResetWindow();
     ResetScriptedInput();
+    ResetScriptedPad();
     ResetOutsideAnswers();
     ResetRenderState();
     ResetDataFiles();

@@ -91,6 +91,24 @@ int Answer(AnswerKind kind, int key, Device device) {
     return answer;
 }
 
+void WritePadChanges(const PadState& before, const PadState& now) {
+    ItemWriter& items = seam_.items;
+    if (now.connected != before.connected) {
+        items.Byte(kItemPadConnected);
+        items.Unsigned(static_cast<uint64_t>(now.connected));
+    }
+    if (now.buttons != before.buttons) {
+        items.Byte(kItemPadButtons);
+        items.Unsigned(now.buttons);
+    }
+    for (int axis = 0; axis < PAD_AXIS_COUNT; ++axis) {
+        if (now.axes[axis] == before.axes[axis]) continue;
+        items.Byte(kItemPadAxis);
+        items.Byte(static_cast<uint8_t>(axis));
+        items.Signed(int64_t(now.axes[axis]) - before.axes[axis]);
+    }
+}
+
 void WriteInputChanges(const InputSnapshot& before, const InputSnapshot& now, bool closeClicked) {
     ItemWriter& items = seam_.items;
     for (int code = 0; code < 256; ++code) {
@@ -108,6 +126,7 @@ void WriteInputChanges(const InputSnapshot& before, const InputSnapshot& now, bo
         items.Unsigned(static_cast<uint64_t>(now.buttons));
     }
     if (closeClicked) items.Byte(kItemClose);
+    WritePadChanges(before.pad, now.pad);
 }
 
 // The input items were checked when the frame was given.
@@ -123,6 +142,14 @@ void ApplyInputChanges(InputSnapshot& snapshot) {
                 break;
             case kItemButtons: snapshot.buttons = static_cast<int>(reader.Unsigned()); break;
             case kItemClose: snapshot.closeClicked = 1; break;
+            case kItemPadConnected: snapshot.pad.connected = static_cast<int>(reader.Unsigned()); break;
+            case kItemPadButtons: snapshot.pad.buttons = static_cast<unsigned>(reader.Unsigned()); break;
+            case kItemPadAxis: {
+                const uint8_t axis = reader.Byte();
+                const int change = static_cast<int>(reader.Signed());
+                if (axis < PAD_AXIS_COUNT) snapshot.pad.axes[axis] += change;
+                break;
+            }
             default: return;
         }
     }
@@ -138,6 +165,7 @@ void TakeSnapshot() {
     }
     InputSnapshot now = seam_.snapshot;  // the cursor where the game put it, a close not yet taken
     ReadInputDevices(now);
+    ReadPadDevice(now.pad);
     const bool closeClicked = TakeDeviceClose() == 1;
     if (closeClicked) now.closeClicked = 1;
     if (seam_.mode == AnswerMode::Recording) WriteInputChanges(seam_.snapshot, now, closeClicked);
@@ -153,7 +181,13 @@ bool CopyInputItem(ItemReader& reader, uint8_t tag, ItemWriter& input) {
             input.Signed(reader.Signed());
             input.Signed(reader.Signed());
             break;
-        case kItemButtons: input.Unsigned(reader.Unsigned()); break;
+        case kItemButtons:
+        case kItemPadConnected:
+        case kItemPadButtons: input.Unsigned(reader.Unsigned()); break;
+        case kItemPadAxis:
+            input.Byte(reader.Byte());
+            input.Signed(reader.Signed());
+            break;
         default: break;
     }
     return !reader.Failed();
@@ -235,7 +269,7 @@ bool GiveFrameItems(std::string_view items, std::string& reason) {
     while (!reader.AtEnd()) {
         const uint8_t tag = reader.Byte();
         bool whole = true;
-        if (tag >= kItemKeyDown && tag <= kItemClose) {
+        if (tag >= kItemKeyDown && tag <= kItemPadAxis) {
             whole = CopyInputItem(reader, tag, input);
         } else if (tag >= kItemAnswer && tag < kItemAnswer + kAnswerKinds) {
             whole = ReadAnswerItem(reader, tag);
@@ -357,6 +391,12 @@ int SetMousePosition(int x, int y) {
 int GetMouseButtons() {
     TakeSnapshot();
     return seam_.snapshot.buttons;
+}
+
+int GetPadState(PadState* state) {
+    TakeSnapshot();
+    if (state) *state = seam_.snapshot.pad;
+    return state ? 0 : -1;
 }
 
 void InputDevicesChanged() {

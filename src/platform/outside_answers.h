@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/run_items.h"
 
 // The input devices as a frame's first input read finds them. Every input
@@ -31,6 +32,7 @@ struct InputSnapshot {
     int mouseX = 0, mouseY = 0;
     int buttons = 0;       // bit 0 left, bit 1 right
     int closeClicked = 0;  // the close button, until UserRequestedClose takes it
+    PadState pad;
 };
 
 // The answers the game asks for one call at a time, in the order of their tags.

@@ -15,6 +15,9 @@ enum RunItem : uint8_t {
     kItemMouse = 0x03,       // signed dx, dy: the hand's motion since the cursor was last put
     kItemButtons = 0x04,     // mouse buttons (bit 0 left, bit 1 right)
     kItemClose = 0x05,       // the window's close button was clicked
+    kItemPadConnected = 0x06,  // 1 a pad is plugged in, 0 none is
+    kItemPadButtons = 0x07,    // the pad's buttons (bit n: PadButton n)
+    kItemPadAxis = 0x08,       // PadAxis, signed change of its value
     kItemAnswer = 0x10,      // + AnswerKind: calls skipped, signed difference from the expected answer
     kItemStateCheck = 0x20,  // part count, then one 32-bit checksum a part
     kItemSessionEnd = 0x30,  // the session ended in this frame (instead of kItemFrameEnd)

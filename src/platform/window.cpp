@@ -12,6 +12,7 @@
 #include "platform/devices.h"
 #include "platform/loader.h"
 #include "platform/outside_answers.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
 #include "platform/platform_state.h"
@@ -96,6 +97,7 @@ bool StartWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     InstallEndSignals();
     StartPressWatch();
+    StartPads();
     platform_.window = SDL_CreateWindow(window_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         window_.width, window_.height, FullScreenFlag());
     if (!platform_.window) return false;
@@ -108,6 +110,7 @@ bool StartWindow() {
 
 void StopVideo() {
     StopPresenter();
+    if (!platform_.headless) StopPads();
     if (platform_.window) SDL_DestroyWindow(platform_.window);
     if (platform_.renderer) SDL_DestroyRenderer(platform_.renderer);
     if (platform_.offscreen) SDL_FreeSurface(platform_.offscreen);
@@ -140,6 +143,7 @@ bool LosesPicture(Uint8 windowEvent) {
 
 void HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) RaiseClose();
+    HandlePadEvent(event);
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
     if (LosesPicture(event.window.event)) RepaintWholeWindow();
@@ -309,6 +313,7 @@ void FlipScreen() {
     if (!platform_.headless) {
         TimePresent(PresentInWindow);
         EndInputFrame();
+        EndPadFrame();
         PumpLoads();
         EndAnswerFrame();
         return;

@@ -1,6 +1,8 @@
 #include "app/app_state.h"
 #include "app/assets.h"
 #include "app/input.h"
+#include "app/pad_input.h"
+#include "app/rumble.h"
 #include "app/settings.h"
 #include "app/sound_control.h"
 #include "dump.h"
@@ -39,6 +41,18 @@ void DumpInput(JsonWriter& json)
         if (input.keyNow[code]) json.Int(code);
     }
     json.EndArray();
+    json.EndObject();
+}
+
+// The pad as the shell last read it, and this frame's rumble.
+void DumpPad(JsonWriter& json)
+{
+    const PadMemory& pad = PadRemembered();
+    json.Key("pad").BeginObject();
+    json.Field("connected", pad.wasConnected);
+    json.Field("buttons", pad.buttonsBefore);
+    json.Field("ownsCursor", pad.ownsCursor ? 1 : 0);
+    json.Field("rumble", rumbleServed);
     json.EndObject();
 }
 
@@ -124,6 +138,7 @@ void DumpAppSections(JsonWriter& json)
 {
     DumpShell(json);
     DumpInput(json);
+    DumpPad(json);
     DumpLoading(json);
     DumpFrontEnd(json);
     DumpSettings(json);

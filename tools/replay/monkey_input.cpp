@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/pad.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,6 +29,7 @@ private:
 };
 
 constexpr uint64_t kSeedSalt = 0x6D6F6E6B6579ull;
+constexpr uint64_t kPadSeedSalt = 0x7061646D6F6E6Bull;
 constexpr int kLongestHoldFrames = 90;
 constexpr int kEscapeKey = KEY_ESCAPE;
 // Escape and the close button stop the battle for a menu: rarer than other
@@ -42,9 +44,45 @@ std::vector<int> KeysButEscape()
     return keys;
 }
 
+// A restless hand on a pad: plugged in and out now and then, buttons pressed
+// and let go, sticks and triggers pushed anywhere in their ranges. Its own
+// chance, so that a seed's keyboard and mouse stay what they were.
+class PadMonkey {
+public:
+    explicit PadMonkey(uint64_t seed) : chance_(seed ^ kPadSeedSalt) {}
+
+    void Frame(int frame, std::vector<ScriptEvent>& events)
+    {
+        if (chance_.OneIn(connected_ ? kFramesPerUnplug : kFramesPerPlug)) {
+            connected_ = !connected_;
+            events.push_back({connected_ ? ScriptEvent::PadConnect : ScriptEvent::PadDisconnect, frame});
+        }
+        if (!connected_) return;
+        if (chance_.OneIn(4)) {
+            const int button = chance_.UpTo(PAD_BUTTON_COUNT - 1);
+            buttonDown_[button] = !buttonDown_[button];
+            events.push_back({ScriptEvent::PadButton, frame, button, buttonDown_[button] ? 1 : 0});
+        }
+        if (chance_.OneIn(3)) {
+            const int axis = chance_.UpTo(PAD_AXIS_COUNT - 1);
+            const bool trigger = axis == PAD_LEFTTRIGGER || axis == PAD_RIGHTTRIGGER;
+            const int value = trigger ? chance_.UpTo(32767) : chance_.UpTo(65535) - 32768;
+            events.push_back({ScriptEvent::PadAxis, frame, axis, chance_.OneIn(4) ? 0 : value});
+        }
+    }
+
+private:
+    static constexpr int kFramesPerPlug = 200;
+    static constexpr int kFramesPerUnplug = 1500;
+
+    MonkeyChance chance_;
+    bool connected_ = false;
+    bool buttonDown_[PAD_BUTTON_COUNT] = {};
+};
+
 class Monkey {
 public:
-    explicit Monkey(uint64_t seed) : chance_(seed ^ kSeedSalt), keys_(KeysButEscape()) {}
+    explicit Monkey(uint64_t seed) : chance_(seed ^ kSeedSalt), keys_(KeysButEscape()), pad_(seed) {}
 
     void Frame(int frame, std::vector<ScriptEvent>& events)
     {
@@ -55,6 +93,7 @@ public:
         if (chance_.OneIn(3)) PressKey(keys_[chance_.UpTo(static_cast<int>(keys_.size()) - 1)], frame, events);
         if (chance_.OneIn(kFramesPerEscape)) PressKey(kEscapeKey, frame, events);
         if (chance_.OneIn(kFramesPerClose)) events.push_back({ScriptEvent::Close, frame});
+        pad_.Frame(frame, events);
     }
 
 private:
@@ -98,6 +137,7 @@ private:
     std::vector<int> keys_;
     std::array<int, 256> releaseAt_{};
     bool buttonDown_[2] = {};
+    PadMonkey pad_;
     int x_ = 640;
     int y_ = 360;
 };

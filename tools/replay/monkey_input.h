@@ -9,5 +9,6 @@
 
 // Events for frames 1..frames: the mouse moved a little or jumped (now and
 // then beyond the window), buttons pressed, held and let go, keys tapped and
-// held, and once in a while the window's close button. In frame order.
+// held, once in a while the window's close button, and a pad plugged in and
+// out with its buttons, sticks and triggers played. In frame order.
 std::vector<ScriptEvent> MonkeyEvents(uint64_t seed, int frames);

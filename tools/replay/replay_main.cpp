@@ -14,6 +14,7 @@
 #include "monkey_input.h"
 #include "platform/archive.h"
 #include "platform/headless.h"
+#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "replay_options.h"
@@ -39,6 +40,10 @@ void ApplyEvent(const ScriptEvent& event)
     case ScriptEvent::ButtonDown: HeadlessSetMouseButton(event.a, true); break;
     case ScriptEvent::ButtonUp: HeadlessSetMouseButton(event.a, false); break;
     case ScriptEvent::Close: HeadlessClickClose(); break;
+    case ScriptEvent::PadConnect: HeadlessSetPadConnected(true); break;
+    case ScriptEvent::PadDisconnect: HeadlessSetPadConnected(false); break;
+    case ScriptEvent::PadButton: HeadlessSetPadButton(event.a, event.b != 0); break;
+    case ScriptEvent::PadAxis: HeadlessSetPadAxis(event.a, event.b); break;
     }
 }
 

@@ -162,7 +162,7 @@ const char* ReplayUsage()
            "       osterwyn-replay --play FILE [--frames N] [--dump-at F,F,...] [--dump-every N]\n"
            "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
-           "--monkey N: N frames of random mouse, buttons, keys and close clicks drawn from the seed;\n"
+           "--monkey N: N frames of random mouse, buttons, keys, pad and close clicks drawn from the seed;\n"
            "            the game starts again from START whenever it is quit before\n"
            "--record FILE: keep the run as a recording that --play (here or in the game) shows again\n"
            "--play FILE: run a recording to its end (or --frames), checking its state as it goes;\n"

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/pad.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,6 +22,23 @@ constexpr KeyName kKeys[] = {
     {"return", KEY_RETURN}, {"lshift", KEY_LSHIFT}, {"c", KEY_C},         {"n", KEY_N},
     {"space", KEY_SPACE},
 };
+
+constexpr const char* kPadButtonNames[PAD_BUTTON_COUNT] = {
+    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
+    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
+};
+constexpr const char* kPadAxisNames[PAD_AXIS_COUNT] = {
+    "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger",
+};
+
+template <size_t N>
+int IndexOf(const char* const (&names)[N], std::string_view name)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (name == names[i]) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 int KeyCodeOf(std::string_view name)
 {
@@ -42,10 +60,48 @@ int ButtonOf(std::string_view name)
     return name == "left" ? 0 : name == "right" ? 1 : -1;
 }
 
+// pad connect | disconnect | button NAME down|up | axis NAME VALUE
+bool ParsePadEvent(int frame, const std::vector<std::string>& words, std::vector<ScriptEvent>& events,
+                   std::string& reason)
+{
+    const std::string what = words.size() > 2 ? words[2] : "";
+    const size_t argCount = words.size() > 3 ? words.size() - 3 : 0;
+    if ((what == "connect" || what == "disconnect") && words.size() == 3) {
+        events.push_back({what == "connect" ? ScriptEvent::PadConnect : ScriptEvent::PadDisconnect, frame});
+        return true;
+    }
+    if (what == "button" && argCount == 2) {
+        const int button = IndexOf(kPadButtonNames, words[3]);
+        if (button < 0) {
+            reason = "unknown pad button '" + words[3] + "'";
+        } else if (words[4] != "down" && words[4] != "up") {
+            reason = "pad button takes down or up";
+        } else {
+            events.push_back({ScriptEvent::PadButton, frame, button, words[4] == "down" ? 1 : 0});
+        }
+        return reason.empty();
+    }
+    if (what == "axis" && argCount == 2) {
+        const int axis = IndexOf(kPadAxisNames, words[3]);
+        int value = 0;
+        if (axis < 0) {
+            reason = "unknown pad axis '" + words[3] + "'";
+        } else if (!ParseInt(words[4], value) || value < -32768 || value > 32767) {
+            reason = "pad axis takes a whole number from -32768 to 32767";
+        } else {
+            events.push_back({ScriptEvent::PadAxis, frame, axis, value});
+        }
+        return reason.empty();
+    }
+    reason = "pad takes connect, disconnect, button NAME down|up or axis NAME VALUE";
+    return false;
+}
+
 // Parses the words after FRAME; false with a reason.
 bool ParseEvent(int frame, const std::vector<std::string>& words, std::vector<ScriptEvent>& events, std::string& reason)
 {
     const std::string& name = words[1];
+    if (name == "pad") return ParsePadEvent(frame, words, events, reason);
     const size_t argCount = words.size() - 2;
     auto expect = [&](size_t count) {
         if (argCount != count) reason = "'" + name + "' takes " + std::to_string(count) + " argument(s)";
@@ -117,6 +173,16 @@ std::vector<int> ScriptKeyCodes()
     std::vector<int> codes;
     for (const KeyName& key : kKeys) codes.push_back(key.code);
     return codes;
+}
+
+const char* PadButtonName(int button)
+{
+    return button >= 0 && button < PAD_BUTTON_COUNT ? kPadButtonNames[button] : "";
+}
+
+const char* PadAxisName(int axis)
+{
+    return axis >= 0 && axis < PAD_AXIS_COUNT ? kPadAxisNames[axis] : "";
 }
 
 void SortByFrame(std::vector<ScriptEvent>& events)

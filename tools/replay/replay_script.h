@@ -6,10 +6,10 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum Kind { Mouse, KeyDown, KeyUp, ButtonDown, ButtonUp, Close } kind;
+    enum Kind { Mouse, KeyDown, KeyUp, ButtonDown, ButtonUp, Close, PadConnect, PadDisconnect, PadButton, PadAxis } kind;
     int frame;  // applied before this frame samples input
-    int a = 0;  // x, key code or button (0 left, 1 right)
-    int b = 0;  // y
+    int a = 0;  // x, key code, button (0 left, 1 right), pad button or pad axis
+    int b = 0;  // y, pad button down (1) or up (0), pad axis value
 };
 
 // Events in the order they apply (press and click already split into down
@@ -18,5 +18,8 @@ std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std
 
 // The key codes a script can name, in the order of their names.
 std::vector<int> ScriptKeyCodes();
+// SDL's names of the pad's buttons and axes, by PadButton and PadAxis.
+const char* PadButtonName(int button);
+const char* PadAxisName(int axis);
 // Orders events by frame, keeping the order of events of one frame.
 void SortByFrame(std::vector<ScriptEvent>& events);
