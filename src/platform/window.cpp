@@ -299,6 +299,7 @@ void FlipScreen() {
         TimePresent(PresentInWindow);
         EndInputFrame();
         PumpLoads();
+        DecodePicturesAhead();
         return;
     }
     if (PixelWorkOn()) TimePresent(CapturePresentedFrame);
