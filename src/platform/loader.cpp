@@ -116,6 +116,11 @@ void FinishLoadsForFrame() {
     }
 }
 
+bool LoadsWaiting() {
+    std::lock_guard<std::mutex> lock(loader_.mutex);
+    return !loader_.queue.empty();
+}
+
 int PendingLoads() {
     std::lock_guard<std::mutex> lock(loader_.mutex);
     return static_cast<int>(loader_.queue.size());

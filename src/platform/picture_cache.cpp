@@ -5,6 +5,7 @@
 
 #include "platform/data_files.h"
 #include "platform/headless.h"
+#include "platform/loader.h"
 #include "platform/picture_decoder.h"
 #include "platform/platform_state.h"
 
@@ -137,14 +138,15 @@ void CollectDecoded() {
     TrimPictures();
 }
 
-// What a frame asked for first; else a picture never decoded, in load order,
-// that fits in what the budget has left.
+// What a frame asked for first; else, once the loads are done, a picture
+// never decoded, in load order, that fits in what the budget has left.
 Picture* NextToDecode() {
     if (!cache_.asked.empty()) {
         Picture* picture = cache_.asked.front();
         cache_.asked.erase(cache_.asked.begin());
         return picture;
     }
+    if (LoadsWaiting()) return nullptr;  // the loads come first
     for (Picture* picture : cache_.pictures) {
         if (picture->measured || picture->lost || !picture->pixels.empty()) continue;
         if (cache_.bytes + BytesWhenDecoded(*picture) <= Budget()) return picture;
