@@ -17,9 +17,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x11_session.sh"
 games=()
 for game in "$@"; do games+=("$(realpath "$game")"); done
 
-# Loading and the logos; Space hurries the second and third.
+# Loading and the logos; Space hurries the second and third. A busy machine
+# needs the time: a click before the setup has faded in is lost.
 through_logos() {
-    for _ in $(seq 14); do
+    for _ in $(seq 30); do
         alive
         hold_key "$gamewin" space
         sleep 0.4
@@ -32,7 +33,7 @@ idle_on_title() { sleep 8; }
 choose_battle() {
     local stage="$1" point
     for point in "$((140 + 180 * stage)) $((450 + 110 * (stage % 2)))" "755 415" "545 235"; do
-        sleep 1.5
+        sleep 3
         point_at $point
         press_button 1
     done
