@@ -34,15 +34,7 @@ play_tutorial() {
     point_at 120 524
     press_button 1
     sleep 5
-    local keys=(w d s a) x=(900 300 640 1000) y=(300 500 200 600)
-    for turn in $(seq 0 15); do
-        alive
-        xdotool keydown "${keys[turn % 4]}"
-        point_at "${x[turn % 4]}" "${y[turn % 4]}"
-        for _ in 1 2 3 4 5 6; do press_button 1; done
-        xdotool keyup "${keys[turn % 4]}"
-        (( turn % 3 == 2 )) && hold_key "$gamewin" r
-    done
+    play_busily 16
 }
 
 require_x_tools

@@ -1,6 +1,7 @@
 // The archive reader on hostile files: open, then read every entry. Each input
 // is tried as it is and once more with its index checksum made right, so that
-// mutations reach the index entries and the compressed data behind them.
+// mutations reach the index entries (storage, sizes, picture sizes) and the
+// data behind them.
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,7 +47,10 @@ void OpenAndReadAll(const std::vector<uint8_t>& bytes) {
     }
     ArchiveReader reader;
     if (!reader.Open(ScratchFile(), OSTERWYN_ARCHIVE_KEY)) return;
-    for (const std::string& path : reader.Paths()) reader.Read(path);
+    for (const std::string& path : reader.Paths()) {
+        reader.PictureSizeOf(path);
+        reader.Read(path);
+    }
 }
 
 }  // namespace

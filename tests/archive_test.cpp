@@ -80,12 +80,49 @@ TEST_F(ArchiveTest, OutputIsReproducibleAndEntriesKeepTheirOrder) {
     const auto first = FileBytes();
     WriteSample();
     EXPECT_EQ(FileBytes(), first);
-    // The first entry given is the first stream, right after the 24-byte header.
-    std::vector<uint8_t> head(5);
-    uLongf headSize = head.size();
-    uLong sourceSize = first.size() - 24;
-    ASSERT_EQ(uncompress2(head.data(), &headSize, first.data() + 24, &sourceSize), Z_OK);
-    EXPECT_EQ(head, Sample().front().bytes);
+    // The first entry given comes first, right after the 24-byte header (as
+    // it is: deflate would not make its five bytes any smaller).
+    EXPECT_TRUE(std::equal(first.begin() + 24, first.begin() + 29, Sample().front().bytes.begin()));
+}
+
+// The start of a PNG as far as the packer reads it: signature and header chunk.
+std::vector<uint8_t> PngHead(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(v >> shift));
+    bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    uint32_t noise = 1;  // image data that deflate cannot shrink
+    for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 16));
+    return bytes;
+}
+
+TEST_F(ArchiveTest, IndexGivesPictureSizesAndKeepsCompressedFilesAsTheyAre) {
+    const std::vector<uint8_t> picture = PngHead(320, 200);
+    std::vector<uint8_t> notAPicture = PngHead(320, 200);
+    notAPicture[13] = 'X';  // no header chunk
+    const std::vector<uint8_t> compressible(50000, 0x21);
+    ASSERT_TRUE(WriteArchive(file_,
+                             {{"data/a.png", picture},
+                              {"data/b.png", notAPicture},
+                              {"data/huge.png", PngHead(40000, 2)},
+                              {"data/c.bin", compressible}},
+                             kKey));
+    ArchiveReader reader;
+    ASSERT_TRUE(reader.Open(file_, kKey));
+    const std::optional<PictureSize> size = reader.PictureSizeOf("DATA/A.PNG");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 320);
+    EXPECT_EQ(size->height, 200);
+    EXPECT_FALSE(reader.PictureSizeOf("data/b.png"));
+    EXPECT_FALSE(reader.PictureSizeOf("data/huge.png")) << "no picture is that wide";
+    EXPECT_FALSE(reader.PictureSizeOf("data/c.bin"));
+    EXPECT_FALSE(reader.PictureSizeOf("data/absent.png"));
+    const auto bytes = FileBytes();
+    EXPECT_TRUE(std::equal(bytes.begin() + 24, bytes.begin() + 24 + long(picture.size()), picture.begin()))
+        << "a PNG is stored as it is";
+    EXPECT_LT(bytes.size(), compressible.size() / 10) << "what deflate shrinks is deflated";
+    for (const char* path : {"data/a.png", "data/b.png", "data/c.bin"}) EXPECT_TRUE(reader.Read(path)) << path;
+    EXPECT_EQ(*reader.Read("data/c.bin"), compressible);
 }
 
 TEST_F(ArchiveTest, WriterRejectsBadInput) {
@@ -134,7 +171,8 @@ TEST_F(ArchiveTest, DamagedFilesFailToOpen) {
         {"header only, cut short", std::vector<uint8_t>(good.begin(), good.begin() + 10)},
         {"truncated index", std::vector<uint8_t>(good.begin(), good.end() - 5)},
         {"bad magic", flipped(0)},
-        {"bad version", patched(4, 2)},
+        {"earlier version", patched(4, 1)},
+        {"later version", patched(4, 3)},
         {"index offset out of range", patched(12, 0xFFFFFFF0u)},
         {"index offset inside header", patched(12, 3)},
         {"huge index size", patched(16, 0xFFFFFFFFu)},
@@ -160,15 +198,17 @@ class CraftedEntryTest : public ArchiveTest {
 protected:
     struct Fields {
         uint32_t offset, storedSize, originalSize, crc;
+        uint8_t storage;
     };
 
     static std::vector<uint8_t> PlainIndex(const Fields& f) {
-        std::vector<uint8_t> plain(2 + kPath.size() + 16, 0);
+        std::vector<uint8_t> plain(2 + kPath.size() + 16 + 1 + 4, 0);
         plain[0] = static_cast<uint8_t>(kPath.size());
         std::copy(kPath.begin(), kPath.end(), plain.begin() + 2);
         size_t at = 2 + kPath.size();
         for (uint32_t v : {f.offset, f.storedSize, f.originalSize, f.crc})
             for (int i = 0; i < 4; ++i) plain[at++] = static_cast<uint8_t>(v >> (8 * i));
+        plain[at] = f.storage;  // the picture size stays 0 x 0: not a picture
         return plain;
     }
 
@@ -177,7 +217,7 @@ protected:
         auto bytes = FileBytes();
         const uint32_t indexOffset = ReadU32(bytes, 12);
         Fields fields{24, indexOffset - 24, static_cast<uint32_t>(kPayload.size()),
-                      static_cast<uint32_t>(crc32(0, kPayload.data(), static_cast<uInt>(kPayload.size())))};
+                      static_cast<uint32_t>(crc32(0, kPayload.data(), static_cast<uInt>(kPayload.size()))), 1};
         const auto plain = PlainIndex(fields);
         ASSERT_EQ(plain.size(), bytes.size() - indexOffset);
         ASSERT_EQ(crc32(0, plain.data(), static_cast<uInt>(plain.size())), ReadU32(bytes, 20));
@@ -217,6 +257,8 @@ TEST_F(CraftedEntryTest, BadEntryFieldsFailOnlyThatRead) {
         {"original size one over", [](Fields& f) { f.originalSize += 1; }},
         {"stored size cut short", [](Fields& f) { f.storedSize /= 2; }},
         {"wrong CRC", [](Fields& f) { f.crc ^= 1; }},
+        {"unknown storage", [](Fields& f) { f.storage = 2; }},
+        {"compressed entry read as it is", [](Fields& f) { f.storage = 0; }},
     };
     for (const Case& c : cases) {
         WriteCrafted(c.edit);

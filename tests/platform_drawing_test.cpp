@@ -1,6 +1,8 @@
 // Drawing semantics, checked on the presented headless picture.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/image_pixels.h"
 #include "platform_test_support.h"
 
 namespace platform_test {
@@ -219,6 +221,37 @@ TEST_F(Drawing, ColourDepth16ReducesImagesMadeAfterwards) {
         }
     }
     EXPECT_GT(changed, 0);
+}
+
+// The reduction works from a table; every channel value at every place of
+// the 4 x 4 dither must come out as the arithmetic gives it.
+TEST(ColourReduction, EveryValueAtEveryDitherPlaceFollowsTheArithmetic) {
+    constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    auto expected = [](uint32_t value, int bits, int threshold) {
+        const int step = 1 << (8 - bits);
+        const int dithered = std::clamp(int(value) + threshold * step / 16, 0, 255);
+        const uint32_t kept = uint32_t(dithered) >> (8 - bits);
+        return (kept << (8 - bits)) | (kept >> (2 * bits - 8));
+    };
+    DecodedImage image;
+    image.width = 256 * 4;
+    image.height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t v = uint32_t(x / 4);
+            image.pixels.push_back(0x80000000u | (v << 16) | ((255 - v) << 8) | v);
+        }
+    const std::vector<uint32_t> original = image.pixels;
+    ReduceToRgb565(image);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t in = original[size_t(y) * image.width + x];
+            const int threshold = kBayer[y & 3][x & 3];
+            const uint32_t want = 0x80000000u | (expected((in >> 16) & 0xFF, 5, threshold) << 16) |
+                                  (expected((in >> 8) & 0xFF, 6, threshold) << 8) | expected(in & 0xFF, 5, threshold);
+            ASSERT_EQ(image.pixels[size_t(y) * image.width + x], want) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Drawing, DrawLogRecordsCallsWithTheBlendInForce) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/archive.h"
+#include "platform/picture_cache.h"
 #include "platform_test_support.h"
 
 namespace platform_test {
@@ -124,6 +125,40 @@ TEST_F(Loading, ArchiveEntriesAreUsedWhenArchivesAreOn) {
     DrawImage(0, 0, handle, 0);
     EXPECT_EQ(PixelAfterFlip(0, 0), kRed);
     EXPECT_EQ(LoadCapturingErrors("data\\image\\absent.png").first, -1);
+}
+
+// A picture the archive describes is loaded without decoding it; its first
+// draw decodes it and measures what draws need (alpha, each frame's visible
+// part), and it draws exactly as one decoded at load.
+TEST_F(Loading, ArchivePicturesAreDecodedOnlyWhenFirstDrawn) {
+    std::vector<uint32_t> sheet(8 * 4, 0);  // two 4 x 4 frames, the second with a red dot
+    sheet[1 * 8 + 6] = kRed;
+    const std::string archive = (root_ / "data.VUZOdE").string();
+    ASSERT_TRUE(WriteArchive(archive, {{"data\\sheet.png", EncodePng(8, 4, sheet)}}, "Abcdefghijkl"));
+    WriteFile("data/sheet.png", EncodePng(8, 4, sheet));
+    UseArchives(1);
+    SetArchiveKey("Abcdefghijkl");
+    SetArchivePath(archive);
+    const size_t before = PictureBytes();
+    int packed[2];
+    ASSERT_EQ(LoadImageGrid("data\\sheet.png", 2, 2, 1, 4, 4, packed), 0);
+    EXPECT_EQ(PictureBytes(), before) << "nothing decoded at load";
+    int width = 0, height = 0;
+    EXPECT_EQ(GetImageSize(packed[1], &width, &height), 0);
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 4);
+
+    UseArchives(0);  // the same file from the loose tree, decoded at load
+    int loose[2];
+    ASSERT_EQ(LoadImageGrid("data\\sheet.png", 2, 2, 1, 4, 4, loose), 0);
+    ClearScreen();
+    DrawImage(100, 100, packed[1], 1);
+    DrawImage(200, 100, loose[1], 1);
+    FlipScreen();
+    EXPECT_EQ(Pixel(102, 101), kRed);
+    EXPECT_EQ(Pixel(202, 101), kRed);
+    EXPECT_EQ(Pixel(101, 101), kBlack);
+    EXPECT_EQ(PictureBytes(), before + 2 * sheet.size() * 4);
 }
 
 TEST_F(Loading, DamagedArchiveIsReportedAndLoadsFail) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/app_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -45,12 +46,31 @@ struct TimeHistogram {
     }
 };
 
+// The slowest frames so far, the slowest first.
+struct SlowestFrames {
+    SlowFrame frames[kSlowFramesKept];
+    int count = 0;
+
+    void Offer(const SlowFrame& frame) {
+        const double total = frame.workMs + frame.presentMs;
+        int at = count;
+        while (at > 0 && frames[at - 1].workMs + frames[at - 1].presentMs < total) --at;
+        if (at >= kSlowFramesKept) return;
+        for (int i = std::min(count, kSlowFramesKept - 1); i > at; --i) frames[i] = frames[i - 1];
+        frames[at] = frame;
+        count = std::min(count + 1, kSlowFramesKept);
+    }
+};
+
 struct FrameStats {
     bool on = false;
     Clock::time_point frameStart{};
     TimeHistogram work, present;
+    SlowestFrames slowest;
     MemoryUse memory;
     const char* presentingWay = "";
+    Clock::time_point loadingStart{};
+    double loadingMs = -1;
 };
 
 std::unique_ptr<FrameStats> stats_ = std::make_unique<FrameStats>();
@@ -78,6 +98,14 @@ void PrintTimes(std::FILE* out, const char* name, const TimeSummary& times) {
                  times.p99Ms, times.maxMs);
 }
 
+void PrintSlowestFrames(std::FILE* out, const FrameStatsSummary& summary) {
+    for (int i = 0; i < summary.slowestCount; ++i) {
+        const SlowFrame& frame = summary.slowest[i];
+        std::fprintf(out, "slowest  frame %ld (%s): work %.2f ms, present %.2f ms\n", frame.frame, frame.scene,
+                     frame.workMs, frame.presentMs);
+    }
+}
+
 }  // namespace
 
 void EnableFrameStats(bool on) { stats_->on = on; }
@@ -93,7 +121,32 @@ void MarkFrameStart() {
 void MarkFrameEnd() {
     if (!stats_->on) return;
     const double presentMs = LastPresentMilliseconds();
-    RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs);
+    RecordFrameTimes(MillisecondsSince(stats_->frameStart) - presentMs, presentMs, SceneName(loadingActive, SceneId));
+}
+
+const char* SceneName(bool loading, int scene) {
+    if (loading) return "Loading";
+    switch (scene) {
+    case SCENE_LOGO: return "Logo";
+    case SCENE_TITLE: return "Title";
+    case SCENE_CONFIG: return "Config";
+    case SCENE_BATTLE_SETUP: return "BattleSetup";
+    case SCENE_BATTLE: return "Battle";
+    case SCENE_MISSION_SELECT: return "MissionSelect";
+    case SCENE_BRIEFING: return "Briefing";
+    case SCENE_DEBRIEFING: return "Debriefing";
+    case SCENE_HELP: return "Help";
+    case SCENE_RECORD_BOARD: return "RecordBoard";
+    default: return "?";
+    }
+}
+
+void MarkLoadingQueued() {
+    if (stats_->on) stats_->loadingStart = Clock::now();
+}
+
+void MarkLoadingDone() {
+    if (stats_->on && stats_->loadingMs < 0) stats_->loadingMs = MillisecondsSince(stats_->loadingStart);
 }
 
 // Taken at the end, while the window is still there.
@@ -103,13 +156,21 @@ void NoteMemoryUse() {
     stats_->presentingWay = PresentingWay();
 }
 
-void RecordFrameTimes(double workMs, double presentMs) {
+void RecordFrameTimes(double workMs, double presentMs, const char* scene) {
     stats_->work.Add(workMs);
     stats_->present.Add(presentMs);
+    stats_->slowest.Offer({stats_->work.total, scene, workMs, presentMs});
 }
 
 FrameStatsSummary SummariseFrameStats() {
-    return {stats_->work.total, stats_->work.Summary(), stats_->present.Summary()};
+    FrameStatsSummary summary;
+    summary.frames = stats_->work.total;
+    summary.work = stats_->work.Summary();
+    summary.present = stats_->present.Summary();
+    std::copy(stats_->slowest.frames, stats_->slowest.frames + stats_->slowest.count, summary.slowest);
+    summary.slowestCount = stats_->slowest.count;
+    summary.loadingMs = stats_->loadingMs;
+    return summary;
 }
 
 void PrintFrameStats(std::FILE* out) {
@@ -118,6 +179,8 @@ void PrintFrameStats(std::FILE* out) {
     PrintTimes(out, "work", summary.work);
     PrintTimes(out, "present", summary.present);
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
+    PrintSlowestFrames(out, summary);
+    if (summary.loadingMs >= 0) std::fprintf(out, "loading  %.1f ms from the batch queued to nothing pending\n", summary.loadingMs);
     PrintMemoryUse(out);
 }
 

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/assets.h"
+#include "app/frame_stats.h"
 #include "app/sound_control.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,7 @@ void AdvanceFade(int pending)
         RaiseFade();
         return;
     }
+    if (loadHold == kHoldFrames) MarkLoadingDone();
     if (loadHold == kHoldFrames - 1) PlayLoadSound(assets.loadSoundTick, SoundEvent::LoadTick);
     --loadHold;
     if (loadHold > 0) {

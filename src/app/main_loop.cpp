@@ -78,6 +78,7 @@ void UseDataArchives()
 void QueueAllAssets(bool inBackground)
 {
     SetAsyncLoading(inBackground ? 1 : 0);
+    MarkLoadingQueued();
     QueueImages();
     QueueSounds();
     SetAsyncLoading(0);

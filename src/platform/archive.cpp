@@ -16,12 +16,16 @@
 namespace {
 
 constexpr char kMagic[4] = {'O', 'W', 'A', 'R'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr size_t kHeaderSize = 24;
 constexpr size_t kKeyLength = 12;
 constexpr int kCompressionLevel = 9;
-// Per entry: u16 path length, then four u32 after the path.
-constexpr size_t kIndexFixedBytes = 2 + 4 * 4;
+// Per entry: u16 path length, then four u32, a u8 and two u16 after the path.
+constexpr size_t kIndexFixedBytes = 2 + 4 * 4 + 1 + 2 * 2;
+enum Storage : uint8_t { kAsItIs = 0, kZlib = 1 };
+// Larger pictures are refused when decoded, so an index claiming one is not trusted.
+constexpr uint32_t kMaxPictureSide = 16384;
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uInt kInflateChunk = 64 * 1024;
 
 void Report(const std::string& file, const std::string& what) {
@@ -41,6 +45,10 @@ uint32_t GetU16(const uint8_t* p) { return p[0] | (uint32_t{p[1]} << 8); }
 
 uint32_t GetU32(const uint8_t* p) {
     return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+uint32_t GetU32BigEndian(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
 uint32_t Crc32(const uint8_t* data, size_t size) {
@@ -73,6 +81,17 @@ void ApplyArchiveKeystream(std::vector<uint8_t>& bytes, const std::string& key) 
 }
 
 namespace {
+
+// A PNG's width and height from its header chunk; 0 x 0 for anything else.
+std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& bytes) {
+    constexpr size_t kHeaderEnd = 8 + 8 + 8;  // signature, IHDR length and type, width and height
+    if (bytes.size() < kHeaderEnd || !std::equal(kPngSignature, kPngSignature + 8, bytes.begin()) ||
+        !std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR"))
+        return {0, 0};
+    const uint32_t width = GetU32BigEndian(&bytes[16]), height = GetU32BigEndian(&bytes[20]);
+    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {0, 0};
+    return {width, height};
+}
 
 std::optional<std::vector<uint8_t>> Deflate(const std::vector<uint8_t>& bytes) {
     uLongf storedSize = compressBound(static_cast<uLong>(bytes.size()));
@@ -178,18 +197,25 @@ bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entr
             return false;
         }
         seen.push_back(path);
-        const std::optional<std::vector<uint8_t>> stored = Deflate(entry.bytes);
-        if (!stored || entry.bytes.size() > std::numeric_limits<uint32_t>::max() ||
+        std::optional<std::vector<uint8_t>> stored = Deflate(entry.bytes);
+        // Deflate only where it saves at least a sixteenth.
+        const bool zlib = stored && stored->size() + stored->size() / 16 < entry.bytes.size();
+        if (!zlib) stored = entry.bytes;
+        if (entry.bytes.size() > std::numeric_limits<uint32_t>::max() ||
             out.size() + stored->size() > std::numeric_limits<uint32_t>::max()) {
             Report(file, "cannot store " + entry.path);
             return false;
         }
+        const auto [width, height] = PngSize(entry.bytes);
         PutU16(index, static_cast<uint32_t>(path.size()));
         index.insert(index.end(), path.begin(), path.end());
         PutU32(index, static_cast<uint32_t>(out.size()));
         PutU32(index, static_cast<uint32_t>(stored->size()));
         PutU32(index, static_cast<uint32_t>(entry.bytes.size()));
         PutU32(index, Crc32(entry.bytes.data(), entry.bytes.size()));
+        index.push_back(zlib ? kZlib : kAsItIs);
+        PutU16(index, width);
+        PutU16(index, height);
         out.insert(out.end(), stored->begin(), stored->end());
     }
     if (out.size() + index.size() > std::numeric_limits<uint32_t>::max()) {
@@ -269,7 +295,9 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
         const uint8_t* p = &index[at + 2];
         std::string path(reinterpret_cast<const char*>(p), pathLength);
         p += pathLength;
-        index_.push_back({NormaliseArchivePath(path), Entry{GetU32(p), GetU32(p + 4), GetU32(p + 8), GetU32(p + 12)}});
+        index_.push_back({NormaliseArchivePath(path),
+                          Entry{GetU32(p), GetU32(p + 4), GetU32(p + 8), GetU32(p + 12), p[16],
+                                static_cast<uint16_t>(GetU16(p + 17)), static_cast<uint16_t>(GetU16(p + 19))}});
         at += kIndexFixedBytes + pathLength;
     }
     if (index_.size() != count || at != index.size()) {
@@ -286,12 +314,22 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
 
 bool ArchiveReader::IsOpen() const { return open_; }
 
-bool ArchiveReader::Contains(const std::string& path) const {
-    if (!open_) return false;
+const ArchiveReader::Entry* ArchiveReader::Find(const std::string& path) const {
+    if (!open_) return nullptr;
     const std::string key = NormaliseArchivePath(path);
     const auto it = std::lower_bound(index_.begin(), index_.end(), key,
                                      [](const auto& entry, const std::string& k) { return entry.first < k; });
-    return it != index_.end() && it->first == key;
+    return it != index_.end() && it->first == key ? &it->second : nullptr;
+}
+
+bool ArchiveReader::Contains(const std::string& path) const { return Find(path) != nullptr; }
+
+std::optional<PictureSize> ArchiveReader::PictureSizeOf(const std::string& path) const {
+    const Entry* entry = Find(path);
+    if (!entry || entry->pictureWidth == 0 || entry->pictureHeight == 0 || entry->pictureWidth > kMaxPictureSide ||
+        entry->pictureHeight > kMaxPictureSide)
+        return std::nullopt;
+    return PictureSize{entry->pictureWidth, entry->pictureHeight};
 }
 
 std::optional<std::vector<uint8_t>> ArchiveReader::Read(const std::string& path) const {
@@ -299,24 +337,30 @@ std::optional<std::vector<uint8_t>> ArchiveReader::Read(const std::string& path)
         Report(file_, "not open, cannot read " + path);
         return std::nullopt;
     }
-    const std::string key = NormaliseArchivePath(path);
-    const auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                                     [](const auto& entry, const std::string& k) { return entry.first < k; });
-    if (it == index_.end() || it->first != key) {
+    const Entry* found = Find(path);
+    if (!found) {
         Report(file_, "no entry " + path);
         return std::nullopt;
     }
-    const Entry& entry = it->second;
+    const Entry& entry = *found;
+    if (entry.storage != kAsItIs && entry.storage != kZlib) {
+        Report(file_, path + ": damaged entry (unknown storage)");
+        return std::nullopt;
+    }
+    if (entry.storage == kAsItIs && entry.storedSize != entry.originalSize) {
+        Report(file_, path + ": damaged entry (sizes differ)");
+        return std::nullopt;
+    }
     if (entry.offset < kHeaderSize || uint64_t{entry.offset} + entry.storedSize > fileSize_) {
         Report(file_, path + ": entry lies outside the file");
         return std::nullopt;
     }
-    const std::optional<std::vector<uint8_t>> stored = ReadFilePart(file_, entry.offset, entry.storedSize);
-    if (!stored) {
+    std::optional<std::vector<uint8_t>> bytes = ReadFilePart(file_, entry.offset, entry.storedSize);
+    if (!bytes) {
         Report(file_, path + ": cannot read the entry");
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = Inflate(stored->data(), entry.storedSize, entry.originalSize);
+    if (entry.storage == kZlib) bytes = Inflate(bytes->data(), entry.storedSize, entry.originalSize);
     if (!bytes) {
         Report(file_, path + ": damaged entry (bad compressed data or size)");
         return std::nullopt;

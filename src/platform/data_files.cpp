@@ -113,6 +113,12 @@ std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath) {
     return ReadLooseFile(gamePath);
 }
 
+std::optional<PictureSize> IndexedPictureSize(const std::string& gamePath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!ArchiveInUse()) return std::nullopt;
+    return files_.archive.PictureSizeOf(gamePath);
+}
+
 size_t ArchiveIndexBytes() {
     std::lock_guard<std::mutex> lock(mutex_);
     return files_.archive.IndexBytes();

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/archive.h"
+
 // The bytes of a data file; nullopt with one line on stderr naming the file
 // when it is missing or damaged. Safe to call from the loader's worker thread.
 std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath);
+
+// A picture's size as the archive's index gives it, so that loading it needs
+// no decoding; nullopt for the loose tree and for pictures the index does not
+// describe. Safe to call from the loader's worker thread.
+std::optional<PictureSize> IndexedPictureSize(const std::string& gamePath);

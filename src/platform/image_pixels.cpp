@@ -20,13 +20,33 @@ bool Reject(png_image& image, const std::string& name, const char* why) {
 
 // Truncates one 8-bit channel to `bits` bits after a dither offset, then widens it
 // back by repeating the high bits so white stays white.
-uint32_t Quantise(uint32_t value, int bits, int threshold) {
+constexpr uint8_t Quantise(uint32_t value, int bits, int threshold) {
     const int step = 1 << (8 - bits);
     int dithered = static_cast<int>(value) + (threshold * step) / 16;
     dithered = dithered < 0 ? 0 : (dithered > 255 ? 255 : dithered);
     const uint32_t kept = static_cast<uint32_t>(dithered) >> (8 - bits);
-    return (kept << (8 - bits)) | (kept >> (2 * bits - 8));
+    return static_cast<uint8_t>((kept << (8 - bits)) | (kept >> (2 * bits - 8)));
 }
+
+// Every channel value's reduction for each dither threshold, worked out once:
+// the reduction is then three look-ups a pixel.
+struct QuantiseTable {
+    uint8_t fiveBits[16][256];
+    uint8_t sixBits[16][256];
+};
+
+constexpr QuantiseTable MakeQuantiseTable() {
+    QuantiseTable table{};
+    for (int threshold = 0; threshold < 16; ++threshold) {
+        for (uint32_t value = 0; value < 256; ++value) {
+            table.fiveBits[threshold][value] = Quantise(value, 5, threshold);
+            table.sixBits[threshold][value] = Quantise(value, 6, threshold);
+        }
+    }
+    return table;
+}
+
+constexpr QuantiseTable kQuantised = MakeQuantiseTable();
 
 }  // namespace
 
@@ -64,13 +84,14 @@ std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes, const s
 
 void ReduceToRgb565(DecodedImage& image) {
     for (int y = 0; y < image.height; ++y) {
+        uint32_t* row = image.pixels.data() + size_t(y) * image.width;
         for (int x = 0; x < image.width; ++x) {
-            uint32_t& pixel = image.pixels[size_t(y) * image.width + x];
             const int threshold = kBayer4[y & 3][x & 3];
-            const uint32_t red = Quantise((pixel >> 16) & 0xFF, 5, threshold);
-            const uint32_t green = Quantise((pixel >> 8) & 0xFF, 6, threshold);
-            const uint32_t blue = Quantise(pixel & 0xFF, 5, threshold);
-            pixel = (pixel & 0xFF000000u) | (red << 16) | (green << 8) | blue;
+            const uint32_t pixel = row[x];
+            const uint32_t red = kQuantised.fiveBits[threshold][(pixel >> 16) & 0xFF];
+            const uint32_t green = kQuantised.sixBits[threshold][(pixel >> 8) & 0xFF];
+            const uint32_t blue = kQuantised.fiveBits[threshold][pixel & 0xFF];
+            row[x] = (pixel & 0xFF000000u) | (red << 16) | (green << 8) | blue;
         }
     }
 }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/handles.h"
 #include "platform/headless.h"
 #include "platform/image_pixels.h"
 #include "platform/picture_cache.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/renderer/turned_cache.h"
 
@@ -72,52 +74,30 @@ void FreeSlot(int handle) {
     }
 }
 
-// The smallest part of the frame holding every pixel that is not fully
-// transparent (empty when there is none): what a draw that honours alpha
-// has to visit at all.
-SDL_Rect VisibleBounds(const DecodedImage& image, const SDL_Rect& frame) {
-    int left = frame.x + frame.w, right = frame.x, top = frame.y + frame.h, bottom = frame.y;
-    for (int y = frame.y; y < frame.y + frame.h; ++y) {
-        const uint32_t* row = image.pixels.data() + size_t(y) * image.width;
-        for (int x = frame.x; x < frame.x + frame.w; ++x) {
-            if (row[x] >> 24 == 0) continue;
-            left = std::min(left, x), right = std::max(right, x + 1);
-            top = std::min(top, y), bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (left >= right) return SDL_Rect{frame.x, frame.y, 0, 0};
-    return SDL_Rect{left, top, right - left, bottom - top};
-}
-
 // Where a grid's frame lies in its picture (the whole picture for no grid).
-template <typename Image>
-SDL_Rect FrameRect(const Image& image, const GridShape& grid, size_t frame) {
-    if (grid.frameWidth == 0) return SDL_Rect{0, 0, image.width, image.height};
+SDL_Rect FrameRect(PictureSize picture, const GridShape& grid, size_t frame) {
+    if (grid.frameWidth == 0) return SDL_Rect{0, 0, picture.width, picture.height};
     const int column = static_cast<int>(frame) % grid.columns;
     const int row = static_cast<int>(frame) / grid.columns;
     return SDL_Rect{column * grid.frameWidth, row * grid.frameHeight, grid.frameWidth, grid.frameHeight};
 }
 
-bool GridFits(const DecodedImage& image, const GridShape& grid, const std::string& path) {
-    if (grid.columns * grid.frameWidth <= image.width && grid.rows * grid.frameHeight <= image.height) return true;
-    std::fprintf(stderr, "image %s: %d x %d is too small for %d x %d frames of %d x %d\n", path.c_str(), image.width,
-                 image.height, grid.columns, grid.rows, grid.frameWidth, grid.frameHeight);
+std::vector<SDL_Rect> FrameRects(PictureSize picture, const GridShape& grid, size_t frames) {
+    std::vector<SDL_Rect> rects;
+    for (size_t frame = 0; frame < frames; ++frame) rects.push_back(FrameRect(picture, grid, frame));
+    return rects;
+}
+
+bool GridFits(PictureSize picture, const GridShape& grid, const std::string& path) {
+    if (grid.columns * grid.frameWidth <= picture.width && grid.rows * grid.frameHeight <= picture.height) return true;
+    std::fprintf(stderr, "image %s: %d x %d is too small for %d x %d frames of %d x %d\n", path.c_str(), picture.width,
+                 picture.height, grid.columns, grid.rows, grid.frameWidth, grid.frameHeight);
     return false;
 }
 
-// Fills the frames (or marks them failed); handles deleted meanwhile are skipped.
-// The decoded picture is taken over by the picture cache, not copied.
-void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& image, const GridShape& grid,
-                  const std::string& path, int colourDepth) {
-    const bool whole = grid.frameWidth == 0;
-    if (!image || !(whole || GridFits(*image, grid, path))) image.reset();
-    // Measured before the cache takes the pixels: it may let them go at once.
-    std::vector<SDL_Rect> visible;
-    for (size_t frame = 0; image && frame < handles.size(); ++frame) {
-        visible.push_back(VisibleBounds(*image, FrameRect(*image, grid, frame)));
-    }
-    SharedPicture picture;
-    if (image) picture = KeepPicture(std::move(*image), path, colourDepth);
+// Fills the frames with their picture (or marks them failed when there is
+// none); handles deleted meanwhile are skipped.
+void FillFrames(const std::vector<int>& handles, const SharedPicture& picture) {
     for (size_t frame = 0; frame < handles.size(); ++frame) {
         ImageSlot* slot = FindSlot(handles[frame]);
         if (!slot) continue;
@@ -125,22 +105,58 @@ void FinishImages(const std::vector<int>& handles, std::optional<DecodedImage>& 
             slot->state = ImageState::Failed;
             continue;
         }
-        const SDL_Rect frameRect = FrameRect(*picture, grid, frame);
+        const SDL_Rect& frameRect = picture->frames[frame];
         slot->width = frameRect.w;
         slot->height = frameRect.h;
         slot->picture = picture;
-        slot->drawable = {picture->hasAlpha, frameRect, picture.get(), picture->width, visible[frame]};
+        slot->drawable = {frameRect, picture.get(), picture->width, static_cast<int>(frame)};
         slot->state = ImageState::Ready;
     }
+}
+
+// A picture decoded at load; the cache takes it over, not a copy.
+void FinishDecoded(const std::vector<int>& handles, std::optional<DecodedImage>& image, const GridShape& grid,
+                   const std::string& path, int colourDepth) {
+    SharedPicture picture;
+    if (image) {
+        const PictureSize size{image->width, image->height};
+        if (GridFits(size, grid, path))
+            picture = KeepPicture(std::move(*image), path, colourDepth, FrameRects(size, grid, handles.size()));
+    }
+    FillFrames(handles, picture);
+}
+
+// A picture the index describes: its pixels come when they are needed.
+void FinishDescribed(const std::vector<int>& handles, PictureSize size, const GridShape& grid,
+                     const std::string& path, int colourDepth) {
+    SharedPicture picture;
+    if (GridFits(size, grid, path))
+        picture = DescribePicture(path, colourDepth, size, FrameRects(size, grid, handles.size()));
+    FillFrames(handles, picture);
+}
+
+// A picture the index describes is not decoded at load, except by the real
+// window's synchronous loads, which are wanted on the screen at once.
+std::optional<PictureSize> SizeWithoutDecoding(const std::string& path) {
+    if (!Platform().headless && !AsyncLoadingOn()) return std::nullopt;
+    return IndexedPictureSize(path);
 }
 
 // Queues one picture for the given frames. False when it already failed
 // (synchronous loading only).
 bool LoadInto(const std::string& path, const std::vector<int>& handles, const GridShape& grid) {
-    auto image = std::make_shared<std::optional<DecodedImage>>();
     const int colourDepth = colourDepth_;
-    SubmitLoad([path, image, colourDepth] { *image = ReadPicture(path, colourDepth); },
-               [path, image, handles, grid, colourDepth] { FinishImages(handles, *image, grid, path, colourDepth); });
+    if (const std::optional<PictureSize> size = SizeWithoutDecoding(path)) {
+        SubmitLoad([] {}, [path, size, handles, grid, colourDepth] {
+            FinishDescribed(handles, *size, grid, path, colourDepth);
+        });
+    } else {
+        auto image = std::make_shared<std::optional<DecodedImage>>();
+        SubmitLoad([path, image, colourDepth] { *image = ReadPicture(path, colourDepth); },
+                   [path, image, handles, grid, colourDepth] {
+                       FinishDecoded(handles, *image, grid, path, colourDepth);
+                   });
+    }
     return FindDrawableImage(handles.front()) != nullptr || AsyncLoadingOn();
 }
 

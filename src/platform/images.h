@@ -5,12 +5,13 @@
 
 struct Picture;
 
+// Whether the picture has alpha and the frame's visible part are known once
+// its pixels are (see PixelsForDrawing): picture->hasAlpha, picture->visible[frame].
 struct DrawableImage {
-    bool hasAlpha;           // some pixel is not fully opaque
     SDL_Rect source;         // the frame within the picture
     Picture* picture;        // the whole picture (see PixelsForDrawing)
     int stride;              // pixels per row of the picture
-    SDL_Rect visible;        // the part of the frame with pixels not fully transparent
+    int frame;               // its number in the picture's grid
 };
 
 // nullptr for invalid handles and for images whose loading has not finished

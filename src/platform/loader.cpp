@@ -121,6 +121,11 @@ void FinishLoadsForFrame() {
     for (int i = 0; i < Platform().config.loadsPerFrame; ++i) FinishNextLoad();
 }
 
+bool LoadsWaiting() {
+    std::lock_guard<std::mutex> lock(loader_.mutex);
+    return !loader_.queue.empty();
+}
+
 int DevicePendingLoads() {
     std::lock_guard<std::mutex> lock(loader_.mutex);
     return static_cast<int>(loader_.queue.size());

@@ -7,6 +7,9 @@
 #include <functional>
 
 bool AsyncLoadingOn();
+// Whether queued loads are still unfinished (the platform's own question; the
+// game asks PendingLoads).
+bool LoadsWaiting();
 // decode runs on the worker (or at once when loading is synchronous);
 // finish runs afterwards on the main thread.
 void SubmitLoad(std::function<void()> decode, std::function<void()> finish);

@@ -5,6 +5,8 @@
 
 #include "platform/data_files.h"
 #include "platform/headless.h"
+#include "platform/loader.h"
+#include "platform/picture_decoder.h"
 #include "platform/platform_state.h"
 
 namespace {
@@ -18,6 +20,8 @@ struct Cache {
     size_t mostBytes = 0;
     size_t budget = 0;  // 0: the default for the mode
     int loads = 0;
+    std::vector<Picture*> asked;  // real window: drawn without pixels, for the worker
+    Picture* decoding = nullptr;  // the one the worker has, if it is still wanted
 };
 
 // Never destroyed: the image table, destroyed at exit in an order of its
@@ -39,6 +43,8 @@ void LetGo(Picture& picture) {
 void Forget(Picture* picture) {
     LetGo(*picture);
     std::erase(cache_.pictures, picture);
+    std::erase(cache_.asked, picture);
+    if (cache_.decoding == picture) cache_.decoding = nullptr;
     delete picture;
 }
 
@@ -57,6 +63,97 @@ bool MayLetGo(const Picture& picture, int now) {
     return !picture.pixels.empty() && (picture.lastDrawn < 0 || now - picture.lastDrawn > kKeptFrames);
 }
 
+size_t BytesWhenDecoded(const Picture& picture) { return size_t(picture.width) * picture.height * sizeof(uint32_t); }
+
+// The smallest part of the frame holding every pixel that is not fully
+// transparent (empty when there is none): what a draw that honours alpha
+// has to visit at all.
+SDL_Rect VisibleBounds(const std::vector<uint32_t>& pixels, int stride, const SDL_Rect& frame) {
+    int left = frame.x + frame.w, right = frame.x, top = frame.y + frame.h, bottom = frame.y;
+    for (int y = frame.y; y < frame.y + frame.h; ++y) {
+        const uint32_t* row = pixels.data() + size_t(y) * stride;
+        for (int x = frame.x; x < frame.x + frame.w; ++x) {
+            if (row[x] >> 24 == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return SDL_Rect{frame.x, frame.y, 0, 0};
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+// Takes a decoding's pixels in; the first one also measures what draws need
+// to know. False (reported, and the picture lost) when they do not fit.
+bool TakePixels(Picture& picture, std::optional<DecodedImage>& image) {
+    if (image && (image->width != picture.width || image->height != picture.height)) {
+        std::fprintf(stderr, "image %s: changed size since it was loaded\n", picture.path.c_str());
+        image.reset();
+    }
+    if (!image) {  // reported once, above or by ReadPicture
+        picture.lost = true;
+        return false;
+    }
+    if (!picture.measured) {
+        picture.hasAlpha = image->hasAlpha;
+        picture.visible.clear();
+        for (const SDL_Rect& frame : picture.frames) picture.visible.push_back(VisibleBounds(image->pixels, image->width, frame));
+        picture.measured = true;
+    }
+    picture.pixels = std::move(image->pixels);
+    return true;
+}
+
+Picture* NewPicture(const std::string& path, int colourDepth, PictureSize size, std::vector<SDL_Rect> frames) {
+    auto* picture = new Picture;
+    picture->path = path;
+    picture->colourDepth = colourDepth;
+    picture->width = size.width;
+    picture->height = size.height;
+    picture->frames = std::move(frames);
+    return picture;
+}
+
+SharedPicture AddPicture(Picture* picture) {
+    picture->loadOrder = ++cache_.loads;
+    cache_.pictures.push_back(picture);
+    Count(*picture);
+    TrimPictures();
+    return SharedPicture(picture, Forget);
+}
+
+void Ask(Picture& picture) {
+    if (picture.decoding || std::find(cache_.asked.begin(), cache_.asked.end(), &picture) != cache_.asked.end()) return;
+    cache_.asked.push_back(&picture);
+}
+
+void CollectDecoded() {
+    std::optional<std::optional<DecodedImage>> done = TakeDecodedPicture();
+    if (!done) return;
+    Picture* picture = cache_.decoding;
+    cache_.decoding = nullptr;
+    if (!picture) return;  // deleted meanwhile
+    picture->decoding = false;
+    if (!TakePixels(*picture, *done)) return;
+    Count(*picture);
+    TrimPictures();
+}
+
+// What a frame asked for first; else, once the loads are done, a picture
+// never decoded, in load order, that fits in what the budget has left.
+Picture* NextToDecode() {
+    if (!cache_.asked.empty()) {
+        Picture* picture = cache_.asked.front();
+        cache_.asked.erase(cache_.asked.begin());
+        return picture;
+    }
+    if (LoadsWaiting()) return nullptr;  // the loads come first
+    for (Picture* picture : cache_.pictures) {
+        if (picture->measured || picture->lost || !picture->pixels.empty()) continue;
+        if (cache_.bytes + BytesWhenDecoded(*picture) <= Budget()) return picture;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> ReadPicture(const std::string& path, int colourDepth) {
@@ -67,33 +164,43 @@ std::optional<DecodedImage> ReadPicture(const std::string& path, int colourDepth
     return image;
 }
 
-SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth) {
-    auto* picture = new Picture{path, colourDepth, image.width, image.height, image.hasAlpha, std::move(image.pixels),
-                                -1, ++cache_.loads};
-    cache_.pictures.push_back(picture);
-    Count(*picture);
-    TrimPictures();
-    return SharedPicture(picture, Forget);
+SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
+                          std::vector<SDL_Rect> frames) {
+    auto* picture = NewPicture(path, colourDepth, PictureSize{image.width, image.height}, std::move(frames));
+    std::optional<DecodedImage> decoded(std::move(image));
+    TakePixels(*picture, decoded);
+    return AddPicture(picture);
+}
+
+SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureSize size,
+                              std::vector<SDL_Rect> frames) {
+    return AddPicture(NewPicture(path, colourDepth, size, std::move(frames)));
 }
 
 const uint32_t* PixelsForDrawing(Picture& picture) {
     picture.lastDrawn = std::max(PresentedFrames(), 0);
     if (picture.lost) return nullptr;
     if (picture.pixels.empty()) {
-        std::optional<DecodedImage> image = ReadPicture(picture.path, picture.colourDepth);
-        if (image && (image->width != picture.width || image->height != picture.height)) {
-            std::fprintf(stderr, "image %s: changed size since it was loaded\n", picture.path.c_str());
-            image.reset();
-        }
-        if (!image) {  // reported once, above or by ReadPicture
-            picture.lost = true;
+        if (!Platform().headless) {
+            Ask(picture);
             return nullptr;
         }
-        picture.pixels = std::move(image->pixels);
+        std::optional<DecodedImage> image = ReadPicture(picture.path, picture.colourDepth);
+        if (!TakePixels(picture, image)) return nullptr;
         Count(picture);
         TrimPictures();
     }
     return picture.pixels.data();
+}
+
+void DecodePicturesAhead() {
+    CollectDecoded();
+    if (!PictureDecoderIdle()) return;
+    Picture* picture = NextToDecode();
+    if (!picture) return;
+    picture->decoding = true;
+    cache_.decoding = picture;
+    DecodePictureInBackground(picture->path, picture->colourDepth);
 }
 
 void TrimPictures() {
@@ -121,6 +228,10 @@ void SetPictureBudget(size_t bytes) {
 }
 
 void ResetPictureCache() {
+    StopPictureDecoder();
+    if (cache_.decoding) cache_.decoding->decoding = false;
+    cache_.decoding = nullptr;
+    cache_.asked.clear();
     cache_.mostBytes = cache_.bytes;
     cache_.budget = 0;
 }

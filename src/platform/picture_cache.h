@@ -4,7 +4,15 @@
 // are decoded again from the data files when next drawn. A picture drawn in
 // the last few seconds is never let go, so a busy scene can go over the
 // budget but never decodes the same file over and over.
+//
+// A picture the archive's index describes is loaded without decoding it at
+// all. A headless run decodes it when a frame's pixels first need it; the
+// real window decodes on a worker thread, ahead of need while there is room,
+// and never inside a frame: a picture drawn before its pixels are there is
+// asked for at once and shows a frame or two later.
 #pragma once
+
+#include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,30 +21,47 @@
 #include <string>
 #include <vector>
 
+#include "platform/archive.h"
 #include "platform/image_pixels.h"
 
 struct Picture {
     std::string path;
     int colourDepth = 32;
     int width = 0, height = 0;
-    bool hasAlpha = false;
-    std::vector<uint32_t> pixels;  // empty while let go
+    std::vector<SDL_Rect> frames;  // where each frame lies (one frame: the whole picture)
+    // Known from the first decoding on, and kept while the pixels are let go.
+    bool measured = false;
+    bool hasAlpha = false;         // some pixel is not fully opaque
+    std::vector<SDL_Rect> visible; // per frame: the part with pixels not fully transparent
+    std::vector<uint32_t> pixels;  // empty while let go or not decoded yet
     int lastDrawn = -1;            // the frame, -1 before the first draw
     int loadOrder = 0;             // pictures loaded first are expected to be shown first
     bool lost = false;             // could not be decoded again: draws nothing
+    bool decoding = false;         // the worker is decoding it
 };
 using SharedPicture = std::shared_ptr<Picture>;
 
 // A file's picture as the images use it (16-bit reduced when asked);
 // nullopt, with one line on stderr, when it is missing or not a usable PNG.
+// Safe on any thread.
 std::optional<DecodedImage> ReadPicture(const std::string& path, int colourDepth);
 
 // Takes over a decoded picture and counts it in the cache.
-SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth);
+SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
+                          std::vector<SDL_Rect> frames);
+// A picture known only by its size so far: decoded when it is needed.
+SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureSize size,
+                              std::vector<SDL_Rect> frames);
 
 // The pixels for a draw in the current frame, decoded again if they were let
-// go; nullptr when that fails (reported once).
+// go; nullptr when that fails (reported once), and in the real window while
+// the worker still decodes them.
 const uint32_t* PixelsForDrawing(Picture& picture);
+
+// Real window, once a frame: takes in what the worker decoded and gives it the
+// next picture: one a frame asked for, else one never decoded yet, in load
+// order, while the budget has room for it.
+void DecodePicturesAhead();
 
 // Lets go of the pictures drawn least lately while over the budget. Safe at
 // any moment: a picture drawn in the current frame is never touched.
@@ -52,4 +77,4 @@ size_t MostPictureBytes();
 constexpr size_t kWindowPictureBudget = size_t{96} << 20;
 constexpr size_t kHeadlessPictureBudget = size_t{32} << 20;
 void SetPictureBudget(size_t bytes);
-void ResetPictureCache();  // the budget back to its default
+void ResetPictureCache();  // the budget back to its default, the worker's work dropped

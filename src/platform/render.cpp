@@ -91,9 +91,10 @@ void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRe
     if (NothingShows()) return;
     const uint32_t* pixels = PixelsForDrawing(*image.picture);
     if (!pixels) return;
-    const bool ignoreAlpha = transparent == 0 || !image.hasAlpha;
+    const Picture& picture = *image.picture;
+    const bool ignoreAlpha = transparent == 0 || !picture.hasAlpha;
     DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, pixels, image.stride,
-                 image.visible});
+                 picture.visible[image.frame]});
 }
 
 // Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the

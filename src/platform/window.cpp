@@ -315,6 +315,7 @@ void FlipScreen() {
         EndInputFrame();
         EndPadFrame();
         PumpLoads();
+        DecodePicturesAhead();
         EndAnswerFrame();
         return;
     }

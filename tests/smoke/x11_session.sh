@@ -103,6 +103,20 @@ press_button() {
     sleep 0.12
 }
 
+# play_busily TURNS: in a battle, turn after turn of running one way, aiming
+# elsewhere and firing, with a reload every third turn.
+play_busily() {
+    local keys=(w d s a) x=(900 300 640 1000) y=(300 500 200 600)
+    for turn in $(seq 0 $(($1 - 1))); do
+        alive
+        xdotool keydown "${keys[turn % 4]}"
+        point_at "${x[turn % 4]}" "${y[turn % 4]}"
+        for _ in 1 2 3 4 5 6; do press_button 1; done
+        xdotool keyup "${keys[turn % 4]}"
+        (( turn % 3 == 2 )) && hold_key "$gamewin" r
+    done
+}
+
 # ended_within SECONDS: whether the game has gone by then.
 ended_within() {
     for _ in $(seq $(($1 * 10))); do
