@@ -389,7 +389,6 @@ TEST_F(SettingsTest, WorkingCopiesFollowTheFile)
     settings.finalLocked = 0;
     TakeSettingsWorkingCopies();
     EXPECT_EQ(chapterLockedShown[0], 0);
-    EXPECT_EQ(unlockAtStart[3], 0);
     EXPECT_EQ(finalLockedShown, 0);
     EXPECT_EQ(chapterDoneShown[0], 1);
 }

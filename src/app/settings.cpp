@@ -13,7 +13,6 @@ Settings settings;
 uint8_t chapterLockedShown[6];
 uint8_t chapterDoneShown[6];
 uint8_t finalLockedShown;
-uint8_t unlockAtStart[10];
 
 namespace {
 
@@ -265,7 +264,6 @@ void TakeSettingsWorkingCopies()
     std::memcpy(chapterLockedShown, settings.chapterLocked, sizeof chapterLockedShown);
     std::memcpy(chapterDoneShown, settings.chapterDone, sizeof chapterDoneShown);
     finalLockedShown = settings.finalLocked;
-    std::memcpy(unlockAtStart, settings.unlockLocked, sizeof unlockAtStart);
 }
 
 void CountLifetime(int32_t& counter)

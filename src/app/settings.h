@@ -34,7 +34,6 @@ extern Settings settings;
 extern uint8_t chapterLockedShown[6];
 extern uint8_t chapterDoneShown[6];
 extern uint8_t finalLockedShown;
-extern uint8_t unlockAtStart[10];
 
 // Every field to the values start-up has before the file is read
 // (volumes 50 / 50 / 250, sensitivity -1.0, everything else 0).

@@ -58,7 +58,6 @@ void ResetScoring() {
     battle.hitRecentlyTimer = 0;
     // The result board announces what this battle unlocked.
     std::memcpy(battle.unlockAtStart, settings.unlockLocked, sizeof battle.unlockAtStart);
-    std::memcpy(unlockAtStart, settings.unlockLocked, sizeof unlockAtStart);
 }
 
 
@@ -88,7 +87,7 @@ void RunLiveFrame() {
     UpdateSkillCutIn();
     if (SceneId == SCENE_TITLE) return;
     DrawBattleFrame();
-    if (battle.mode == 2) {
+    if (battle.mode == MODE_TUTORIAL) {
         UpdateTutorial();
         DrawTutorial();
     }

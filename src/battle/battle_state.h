@@ -25,6 +25,10 @@ struct BattleState {
     uint8_t unlockAtStart[10];
 };
 
+// What kind of battle runs: it decides the spawner's quotas, the clear's
+// rank and where the result board leads.
+enum BattleMode { MODE_STORY = 0, MODE_FREE = 1, MODE_TUTORIAL = 2 };
+
 extern BattleState battle;
 
 void StartBattle(int stage, int loadout, int level, int mode, int enemyTotal, int timeLeft);

@@ -32,7 +32,6 @@ constexpr int32_t kLargestShown = 9999999;  // seven digits
 constexpr int kRankThreshold[4] = {300, 200, 150, 100};  // SS, S, A, B; below is C
 constexpr int kDigitOffset[7] = {26, 52, 78, 110, 136, 162, 194};  // wider gaps before thousands and millions
 
-enum BattleMode { MODE_STORY = 0, MODE_FREE = 1, MODE_TUTORIAL = 2 };
 
 int32_t RankOf(int32_t rankValue) {
     int rank = 0;

@@ -11,7 +11,6 @@ SpawnState spawn;
 namespace {
 
 constexpr int kPatternCount = 7;
-constexpr int kTutorialMode = 2;
 
 // On every multiple of `every` beats, `requests` requests for `row`.
 struct BeatRule {
@@ -51,7 +50,7 @@ void RunBeat(const SpawnPattern& pattern) {
 }
 
 int ClassQuota(int enemyClass) {
-    if (battle.mode == kTutorialMode) return kTutorialQuota[enemyClass];
+    if (battle.mode == MODE_TUTORIAL) return kTutorialQuota[enemyClass];
     return kStageQuotaPerLevel[enemyClass] * (battle.level + 1);
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kFreeBattleMode = 1;
 constexpr int kFreeBattleSeconds = 30;
 constexpr int kSetupMusic = 3;
 constexpr int kPreviewAlpha = 150;
@@ -78,7 +77,7 @@ void HandleLevelStep()
     if (level < 0) return;
     ConfirmAndFade();
     setupStep = 0;
-    StartBattle(setupStage, setupLoadout, level, kFreeBattleMode, 50 * level + 50, kFreeBattleSeconds);
+    StartBattle(setupStage, setupLoadout, level, MODE_FREE, 50 * level + 50, kFreeBattleSeconds);
     SceneId = SCENE_BATTLE;
 }
 

@@ -25,7 +25,7 @@ void RaiseEndCaption(int image, bool isClear) {
     const int32_t alpha = cutInAlpha;
     if (alpha >= kOpaque) {
         FadeLevel = 0;
-        if (isClear && battle.mode == 2) battle.level = 2;
+        if (isClear && battle.mode == MODE_TUTORIAL) battle.level = 2;
         battle.battleOver = 1;
         return;
     }
