@@ -54,10 +54,14 @@ wait_for_scene() {
     return 1
 }
 
+# The free battle's stage: its kinds only walk at the player, slower than
+# the player walks, so a player who keeps moving lives to the time-up.
+stage=2
 if [ "$mode" = free-battle ]; then
-    # The setup's steps, each clicked once it has faded in: stage 0, loadout 0, level 0.
+    # The setup's steps, each clicked once it has faded in: the stage,
+    # loadout 3 (its skill heals), level 0.
     wait_for_scene 3 || fail "the logos did not lead to the free-battle setup"
-    for point in "140 450" "125 335" "545 235"; do
+    for point in "$((140 + 180 * stage)) $((450 + 110 * (stage % 2)))" "395 415" "545 235"; do
         sleep 1.5
         point_at $point
         press_button 1
@@ -73,37 +77,45 @@ else
     done
 fi
 
-# One round of play: a step in each direction while aiming somewhere new and
-# firing, then one of reload, switch (button and keys) and the skill.
+# One round of play: aiming somewhere new and firing a few times, then one
+# of reload, switch (button and keys) and walking (Shift).
 round=0
 play_round() {
-    local key
-    for key in w d s a; do
-        xdotool keydown "$key"
+    local _
+    for _ in 1 2 3 4; do
         xdotool mousemove --window "$gamewin" $((300 + RANDOM % 700)) $((150 + RANDOM % 450))
         xdotool mousedown 1
         sleep 0.3
         xdotool mouseup 1
-        xdotool keyup "$key"
     done
-    case $((round++ % 5)) in
+    case $((round++ % 4)) in
         0) hold_key "$gamewin" r ;;
         1) press_button 3 ;;
         2) hold_key "$gamewin" 2; hold_key "$gamewin" 1 ;;
-        3) hold_key "$gamewin" c ;;
-        4) xdotool keydown shift; sleep 0.3; xdotool keyup shift ;;
+        3) xdotool keydown shift; sleep 0.3; xdotool keyup shift ;;
     esac
 }
 
-# Standing still the player is worn down, so a hand keeps circling while the
-# test looks at the state (each look plays the whole recording again).
+# Standing still the player is worn down, so a hand keeps walking a big
+# square round the arena's middle (the chasers gather inside it) while the
+# test plays and looks at the state (each look plays the whole recording
+# again). One hand only: keys pressed by two would pull the square off
+# towards an edge.
+hold_for() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+}
 keep_moving() {
     local key
+    hold_for a 1.8
+    hold_for w 1.2
     while :; do
-        for key in w d s a; do
-            xdotool keydown "$key"
-            sleep 0.7
-            xdotool keyup "$key"
+        for key in d s a w; do
+            case $key in
+                d|a) hold_for "$key" 3.6 ;;
+                s|w) hold_for "$key" 2.4 ;;
+            esac
         done
     done
 }
@@ -113,6 +125,8 @@ mover=$!
 for turn in $(seq 80); do
     alive
     for _ in 1 2 3; do play_round; done
+    # The skill runs once a battle: late enough that a heal is worth having.
+    [ "$turn" -eq 5 ] && hold_key "$gamewin" c
     [ "$turn" -ge 6 ] && [ $((turn % 2)) -eq 0 ] && board_showing && break
 done
 kill "$mover"
@@ -151,7 +165,9 @@ fired="$(echo "$last" | grep -o '"shotsFired":[0-9]*' | cut -d: -f2)"
 [ "$fired" -gt 0 ] || fail "no shot was fired"
 score="$(field finalScore)"
 if [ "$mode" = free-battle ]; then
-    [ "$score" = "$(save_int 42)" ] || fail "the playback's board scores $score, the real run saved $(save_int 42)"
+    # Save.dat keeps each stage's best score from byte 42 on.
+    best="$(save_int $((42 + 4 * stage)))"
+    [ "$score" = "$best" ] || fail "the playback's board scores $score, the real run saved $best"
 fi
 size="$(stat -c %s "$recording")"
 frames="$(echo "$last" | sed -n 's/^{"frame":\([0-9]*\),.*/\1/p')"
