@@ -234,6 +234,8 @@ size_t TextBytes() {
 // process, and so does D-Bus, which SDL opens with a real window; neither is
 // ours to free, so leak checks must not fail on them.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+// Quietly: the tests read the programs' standard error line by line.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 void ResetText() {
