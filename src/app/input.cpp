@@ -79,13 +79,18 @@ void SampleKeys()
     for (int code = 0; code < 256; ++code) input.keyNow[code] |= pad.keys[code];
 }
 
+int CursorTopLimit()
+{
+    return SceneId == SCENE_BATTLE ? kBattleTopLimit : 0;
+}
+
 void FilterCursor()
 {
     KeepSensitivityFinite();
     int cx = 0;
     int cy = 0;
     GetMousePosition(&cx, &cy);
-    const int top = SceneId == SCENE_BATTLE ? kBattleTopLimit : 0;
+    const int top = CursorTopLimit();
     const int x = ScaledAxis(input.anchorX, cx, 0, 1280);
     const int y = ScaledAxis(input.anchorY, cy, top, 720);
     SetMousePosition(x, y);

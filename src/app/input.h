@@ -23,6 +23,8 @@ void ResetInput();  // zeroes the snapshot and the read-out timer
 void SampleInput();
 void SampleKeys();
 void FilterCursor();
+// The cursor's highest row: below the HUD strip in battle, the top elsewhere.
+int CursorTopLimit();
 void AdjustSensitivity();
 // A stored value that is not a finite number (a damaged Save.dat) becomes the default.
 void KeepSensitivityFinite();

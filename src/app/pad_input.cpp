@@ -9,8 +9,7 @@
 
 namespace {
 
-// The cursor filter's limits: below the HUD strip in the battle.
-constexpr int kBattleCursorTop = 70;
+// The launcher's window, where the cursor stays before the game's window opens.
 constexpr int kLauncherWidth = 212;
 constexpr int kLauncherHeight = 202;
 // The window may round a put-back cursor by a pixel on its way through the letterbox.
@@ -63,7 +62,7 @@ PadContext GameContext()
     context.noKey = quitConfirmOpen == 1 ? KEY_N : 0;
     context.playerX = player.x;
     context.playerY = player.y;
-    context.cursorTop = SceneId == SCENE_BATTLE ? kBattleCursorTop : 0;
+    context.cursorTop = CursorTopLimit();
     return context;
 }
 
