@@ -11,7 +11,7 @@
 #include "app_test_support.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
-#include "platform/pad_device.h"
+#include "platform/scripted_devices.h"
 
 namespace {
 

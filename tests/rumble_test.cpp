@@ -4,7 +4,7 @@
 #include "app_test_support.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "platform/pad_device.h"
+#include "platform/scripted_devices.h"
 
 namespace {
 

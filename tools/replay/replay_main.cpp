@@ -14,9 +14,9 @@
 #include "monkey_input.h"
 #include "platform/archive.h"
 #include "platform/headless.h"
-#include "platform/pad_device.h"
 #include "platform/platform.h"
 #include "platform/regular_file.h"
+#include "platform/scripted_devices.h"
 #include "replay_options.h"
 #include "replay_script.h"
 
