@@ -6,14 +6,14 @@
 
 #include <cstring>
 
-#include "app/input.h"
 #include "battle/battle_state.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
+#include "battle/pool.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
-#include "battle/pool.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_death.h"
 #include "enemy/enemy_types.h"

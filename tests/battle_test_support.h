@@ -2,16 +2,16 @@
 // helpers that script input and run frames the way the main loop paces them.
 #pragma once
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
 #include "battle/pool.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "enemy/spawner.h"

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/pool.h"
 #include "battle/supplies.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_death.h"

@@ -1,21 +1,22 @@
 // The running battle: its start, the per-frame driver in its fixed order, the
 // clock, the death fade and the death screen.
 #include "battle/battle_state.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/result_board.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"

@@ -1,16 +1,17 @@
 // Shot hits, explosions, kills, combo and score.
 #include "battle/hits.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "app/rumble.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
 #include "battle/pool.h"
+#include "core/rumble.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"

@@ -2,19 +2,20 @@
 // rank, the unlocks earned, the records it updates, and the way back to the
 // front end with the settings saved.
 #include "battle/result_board.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <algorithm>
 #include <climits>
 #include <iterator>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 
 int32_t missionNumber;

@@ -1,13 +1,14 @@
 // Supplies lying on the floor and their pick-up; each kind is taken only when of use.
 #include "battle/supplies.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cmath>
 
-#include "app/sound_control.h"
 #include "battle/player.h"
 #include "battle/pool.h"
 #include "battle/weapons.h"
+#include "core/sound_control.h"
 
 Supply supplies[kSupplyCount];
 

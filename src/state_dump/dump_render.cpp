@@ -1,7 +1,7 @@
 // The replay dump's render, tutorial and result-board sections.
-#include "app/app_state.h"
 #include "battle/battle_state.h"
 #include "battle/result_board.h"
+#include "core/app_state.h"
 #include "dump.h"
 #include "ui/battle_render.h"
 #include "ui/tutorial.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/settings.h"
 #include "battle/result_board.h"
+#include "core/settings.h"
 #include "dump.h"
 #include "ui/story_screens.h"
 

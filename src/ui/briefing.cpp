@@ -1,11 +1,11 @@
 // The pages around a story mission: the chapter picture and the mission's
 // briefing before it, the debriefing over the stage's arena after it.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/result_board.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/render_steps.h"
 #include "ui/story_screens.h"

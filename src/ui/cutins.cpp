@@ -2,9 +2,9 @@
 // advance only on frames in which the battle is drawn.
 #include "ui/cutins.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
 #include "battle/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
 #include "platform/platform.h"
 
 int32_t cutInAlpha;

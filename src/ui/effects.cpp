@@ -2,10 +2,10 @@
 // order the fields are listed, so a seeded run always makes the same effects.
 #include "ui/effects.h"
 
-#include "app/assets.h"
 #include "battle/angles.h"
 #include "battle/player.h"
 #include "battle/pool.h"
+#include "core/assets.h"
 #include "platform/platform.h"
 
 BloodStain bloodStains[kBloodStainCount];

@@ -1,8 +1,8 @@
 // The story's unlocks: chapters, third missions and the final flag opened by
 // cleared missions, and the banner that announces what opened.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/settings.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 #include "ui/render_steps.h"
 #include "ui/story_screens.h"

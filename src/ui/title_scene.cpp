@@ -1,9 +1,9 @@
 // The title menu: tutorial, Config, Help and Exit, over the spinning maker's logo.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"

@@ -1,9 +1,9 @@
-#include "app/sound_control.h"
+#include "core/sound_control.h"
 
 #include <cstring>
 
-#include "app/assets.h"
-#include "app/settings.h"
+#include "core/assets.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 
 uint8_t musicRequest[kMusicCount];

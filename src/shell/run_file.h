@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_loop.h"
+#include "shell/main_loop.h"
 
 constexpr uint32_t kRunFormatVersion = 1;
 

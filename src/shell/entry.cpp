@@ -1,12 +1,12 @@
 // The game's entry point: a few options, where the files are, then the program.
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/frame_stats.h"
-#include "app/main_loop.h"
-#include "app/recorded_run.h"
-#include "app/scratch_folder.h"
 #include "platform/file_locations.h"
+#include "shell/command_line.h"
+#include "shell/frame_stats.h"
+#include "shell/main_loop.h"
+#include "shell/recorded_run.h"
+#include "shell/scratch_folder.h"
 
 namespace {
 

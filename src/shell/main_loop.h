@@ -2,6 +2,8 @@
 // The game's main and the headless replay driver both run RunProgram.
 #pragma once
 
+#include "shell/program_stop.h"
+
 enum class StartScene {
     Launcher,  // the game's own start: launcher, loading screen, logos
     Title,     // launcher confirmed with the stored choices, assets loaded, title at FadeLevel 0
@@ -30,11 +32,6 @@ int StartUp(const StartOptions& options);  // start-up steps 1..12; -1 if Platfo
 void RunMainLoop();                        // frames until the program ends
 void RunFrame();                           // one pass of the main loop
 
-// Ends the launcher's loop and the main loop after the current frame, as if
-// the window had gone (used by the replay driver's frame limit).
-void RequestProgramStop();
-bool ProgramStopRequested();
-void ResetProgramStop();
 
 // Frame pacing: 25 ms while the skill of position class 1 runs, else 17 ms.
 int MinimumFrameMs();

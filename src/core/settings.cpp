@@ -1,11 +1,11 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/platform.h"
 
 Settings settings;

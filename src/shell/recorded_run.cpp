@@ -1,4 +1,4 @@
-#include "app/recorded_run.h"
+#include "shell/recorded_run.h"
 
 #include <unistd.h>
 
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <optional>
 
-#include "app/command_line.h"
-#include "app/run_file.h"
 #include "platform/outside_answers.h"
 #include "platform/regular_file.h"
+#include "shell/command_line.h"
+#include "shell/run_file.h"
 #include "state_dump/state_parts.h"
 
 namespace {

@@ -1,19 +1,23 @@
-#include "app/main_loop.h"
+#include "shell/main_loop.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/frame_stats.h"
-#include "app/input.h"
-#include "app/pad_input.h"
-#include "app/pause_menu.h"
-#include "app/rumble.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/pad_input.h"
+#include "core/rumble.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
+#include "shell/asset_loading.h"
+#include "shell/frame_stats.h"
+#include "shell/launcher.h"
+#include "shell/loading_screen.h"
+#include "shell/pad_context.h"
+#include "shell/pause_menu.h"
 #include "ui/front_end.h"
 #include "ui/story_screens.h"
 #include "ui/widgets.h"
@@ -26,8 +30,6 @@ constexpr int kNormalFrameMs = 17;
 constexpr int kSlowSkillFrameMs = 25;
 constexpr int kReadoutX = 40;
 constexpr int kReadoutY = 680;
-
-bool stopRequested = false;
 
 void SetLauncherWindowOptions()
 {
@@ -55,7 +57,7 @@ void ResetShellState()
     ResetFrontEnd();
     ResetStoryScreens();
     ResetWidgets();
-    stopRequested = false;
+    ResetProgramStop();
 }
 
 void ReadStoredSettings()
@@ -251,7 +253,7 @@ int StartUp(const StartOptions& options)
 
 void RunMainLoop()
 {
-    while (ProcessMessages() == 0 && !stopRequested) {
+    while (ProcessMessages() == 0 && !ProgramStopRequested()) {
         RunFrame();
         if (quitRequested == 1) break;
     }
@@ -264,19 +266,4 @@ int RunProgram(const StartOptions& options)
     NoteMemoryUse();
     PlatformEnd();
     return 0;
-}
-
-void RequestProgramStop()
-{
-    stopRequested = true;
-}
-
-bool ProgramStopRequested()
-{
-    return stopRequested;
-}
-
-void ResetProgramStop()
-{
-    stopRequested = false;
 }

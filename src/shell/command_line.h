@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/main_loop.h"
+#include "shell/main_loop.h"
 
 struct CommandLine {
     StartOptions start;        // where the logos hand over to

@@ -1,10 +1,10 @@
-#include "app/input.h"
+#include "core/input.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/pad_input.h"
+#include "core/app_state.h"
+#include "core/pad_input.h"
 #include "platform/platform.h"
 
 InputState input;

@@ -1,22 +1,16 @@
-#include "app/pad_input.h"
+#include "shell/pad_context.h"
 
-#include <cstdlib>
-
-#include "app/app_state.h"
-#include "app/input.h"
 #include "battle/battle_state.h"
 #include "battle/player.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/pad_input.h"
 
 namespace {
 
 // The launcher's window, where the cursor stays before the game's window opens.
 constexpr int kLauncherWidth = 212;
 constexpr int kLauncherHeight = 202;
-// The window may round a put-back cursor by a pixel on its way through the letterbox.
-constexpr int kMouseStillSlack = 1;
-
-PadMemory memory;
-PadInput thisFrame;
 
 bool BattleScene() { return loadingActive == 0 && SceneId == SCENE_BATTLE; }
 
@@ -37,22 +31,6 @@ int GoOnKey()
     }
 }
 
-bool MouseMoved()
-{
-    int x = 0, y = 0;
-    GetMousePosition(&x, &y);
-    return std::abs(x - input.mouseX) > kMouseStillSlack || std::abs(y - input.mouseY) > kMouseStillSlack;
-}
-
-PadContext CursorContext()
-{
-    PadContext context;
-    context.cursorX = input.mouseX;
-    context.cursorY = input.mouseY;
-    context.mouseMoved = MouseMoved();
-    return context;
-}
-
 PadContext GameContext()
 {
     PadContext context = CursorContext();
@@ -66,18 +44,11 @@ PadContext GameContext()
     return context;
 }
 
-void MapPadFrame(const PadContext& context)
-{
-    PadState pad;
-    GetPadState(&pad);
-    thisFrame = MapPad(pad, context, memory);
-}
-
 }  // namespace
 
 void SamplePad()
 {
-    MapPadFrame(GameContext());
+    SamplePadFor(GameContext());
 }
 
 void SampleLauncherPad(bool pointerOnBox)
@@ -86,21 +57,5 @@ void SampleLauncherPad(bool pointerOnBox)
     context.goOnKey = pointerOnBox ? 0 : KEY_RETURN;
     context.cursorRight = kLauncherWidth;
     context.cursorBottom = kLauncherHeight;
-    MapPadFrame(context);
-}
-
-const PadInput& PadThisFrame() { return thisFrame; }
-
-const PadMemory& PadRemembered() { return memory; }
-
-int KeyDownNow(int code)
-{
-    if (code > 0 && code < 256 && thisFrame.keys[code] == 1) return 1;
-    return IsKeyDown(code);
-}
-
-void ResetPad()
-{
-    memory = PadMemory{};
-    thisFrame = PadInput{};
+    SamplePadFor(context);
 }

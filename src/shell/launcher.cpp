@@ -1,9 +1,12 @@
-#include "app/app_state.h"
-#include "app/input.h"
-#include "app/main_loop.h"
-#include "app/pad_input.h"
-#include "app/settings.h"
+#include "shell/launcher.h"
+
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/pad_input.h"
+#include "core/settings.h"
 #include "platform/platform.h"
+#include "shell/pad_context.h"
+#include "shell/program_stop.h"
 
 namespace {
 

@@ -1,18 +1,13 @@
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/frame_stats.h"
-#include "app/sound_control.h"
-#include "platform/platform.h"
+#include "shell/loading_screen.h"
 
-int totalLoads = 0;
-int loadPercent = 0;
-int loadHold = 90;
-uint8_t lampLit[5];
-uint8_t lampLitBefore[5];
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
+#include "platform/platform.h"
+#include "shell/frame_stats.h"
 
 namespace {
 
-constexpr int kHoldFrames = 90;
 constexpr int kFadeInStep = 25;
 constexpr int kFadeOutStep = 10;
 constexpr int kDigitsRight = 277;
@@ -21,7 +16,6 @@ constexpr int kDigitSpacing = 32;
 constexpr int kBarX = 143;
 constexpr int kBarY = 440;
 constexpr int kLampX = 840;
-constexpr int kLampCount = 5;
 
 void RaiseFade()
 {
@@ -38,7 +32,7 @@ void PlayLoadSound(int sound, SoundEvent event)
 void FinishLoading()
 {
     FadeLevel = 0;
-    loadHold = kHoldFrames;
+    loadHold = kLoadHoldFrames;
     loadingActive = 0;
     ApplyVolumes();
     PlayLoadSound(assets.loadSoundEnd, SoundEvent::LoadEnd);
@@ -48,12 +42,12 @@ void FinishLoading()
 void AdvanceFade(int pending)
 {
     if (pending > 0) {
-        loadHold = kHoldFrames;
+        loadHold = kLoadHoldFrames;
         RaiseFade();
         return;
     }
-    if (loadHold == kHoldFrames) MarkLoadingDone();
-    if (loadHold == kHoldFrames - 1) PlayLoadSound(assets.loadSoundTick, SoundEvent::LoadTick);
+    if (loadHold == kLoadHoldFrames) MarkLoadingDone();
+    if (loadHold == kLoadHoldFrames - 1) PlayLoadSound(assets.loadSoundTick, SoundEvent::LoadTick);
     --loadHold;
     if (loadHold > 0) {
         RaiseFade();
@@ -97,13 +91,13 @@ void DrawBar(int percent)
 
 void UpdateAndDrawLamps(int percent)
 {
-    for (int i = 0; i < kLampCount; ++i) {
+    for (int i = 0; i < kLoadLampCount; ++i) {
         lampLitBefore[i] = lampLit[i];
         lampLit[i] = percent >= 16 * (i + 1);
         if (lampLit[i] != lampLitBefore[i]) PlayLoadSound(assets.loadSoundTick, SoundEvent::LoadTick);
         DrawImage(kLampX, 120 + 100 * i, assets.loadLamp[lampLit[i]], 1);
     }
-    DrawImage(kLampX, 620, assets.loadLamp[loadHold <= kHoldFrames - 1 ? 1 : 0], 1);
+    DrawImage(kLampX, 620, assets.loadLamp[loadHold <= kLoadHoldFrames - 1 ? 1 : 0], 1);
 }
 
 }  // namespace
@@ -114,15 +108,6 @@ int LoadingPercent(int pending, int total)
     // A small batch cannot use hundredths of itself as the unit.
     if (total <= 0) return 100;
     return 100 - pending * 100 / total;
-}
-
-void ResetAssets()
-{
-    assets = AssetTable{};
-    totalLoads = 0;
-    loadPercent = 0;
-    loadHold = kHoldFrames;
-    for (int i = 0; i < kLampCount; ++i) lampLit[i] = lampLitBefore[i] = 0;
 }
 
 void RunLoadingStep()

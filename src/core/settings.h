@@ -1,5 +1,4 @@
-// The options and records file Save.dat (158 bytes, little-endian) and the
-// start-up launcher.
+// The options and records file Save.dat (158 bytes, little-endian).
 #pragma once
 
 #include <cstddef>
@@ -59,8 +58,3 @@ void TakeSettingsWorkingCopies();
 // Adds one to a lifetime counter (shotsFired, lifetimeKills); a damaged
 // Save.dat may hold any count, so it stops at the largest instead of wrapping.
 void CountLifetime(int32_t& counter);
-
-// The start-up launcher: full screen or windowed, 16- or 32-bit images.
-void RunLauncher();
-// The launcher's confirmation: the game window and the stored choices.
-void ConfirmLauncherChoices(int windowed, int colourDepth);

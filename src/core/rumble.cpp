@@ -1,4 +1,4 @@
-#include "app/rumble.h"
+#include "core/rumble.h"
 
 #include "platform/pad.h"
 

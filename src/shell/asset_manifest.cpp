@@ -1,8 +1,8 @@
-#include "app/asset_manifest.h"
+#include "shell/asset_manifest.h"
 
 #include <cstdio>
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "enemy/enemy_types.h"
 
 std::string NumberedImagePath(const char* start, int index)

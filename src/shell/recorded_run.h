@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/main_loop.h"
+#include "shell/main_loop.h"
 
 // Starts recording into PATH before RunProgram: writes the header (the seed,
 // the Save.dat of the working folder, the options, the data archive's

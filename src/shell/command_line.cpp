@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "shell/command_line.h"
 
 #include <string_view>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 
 #ifndef OSTERWYN_VERSION
 #define OSTERWYN_VERSION "0.0.0"

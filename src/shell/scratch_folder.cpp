@@ -1,4 +1,4 @@
-#include "app/scratch_folder.h"
+#include "shell/scratch_folder.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "app/pad_mapping.h"
+#include "core/pad_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "app/frame_stats.h"
+#include "shell/frame_stats.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/run_file.h"
+#include "shell/run_file.h"
 
 #include <zlib.h>
 

@@ -1,5 +1,5 @@
-// Every image and sound of the game, loaded once at start-up, and the loading
-// screen. Images are named by their file stem; grids are arrays of frames cut
+// Every image and sound of the game, loaded once at start-up, and how far
+// the loading has come. Images are named by their file stem; grids are arrays of frames cut
 // row by row. Placeholder entries load "data\Image\null.png" each with their
 // own handle.
 #pragma once
@@ -96,17 +96,13 @@ struct AssetTable {
 
 extern AssetTable assets;
 
-// Loading-screen state.
+// How far the start-up batch has loaded, as the loading screen shows it.
+constexpr int kLoadHoldFrames = 90;
+constexpr int kLoadLampCount = 5;
 extern int totalLoads;
 extern int loadPercent;
 extern int loadHold;
-extern uint8_t lampLit[5];
-extern uint8_t lampLitBefore[5];
+extern uint8_t lampLit[kLoadLampCount];
+extern uint8_t lampLitBefore[kLoadLampCount];
 
-void ResetAssets();  // every handle 0, loading state to its start values
-// Percentage shown for `pending` of `total` loads (may start below 0).
-int LoadingPercent(int pending, int total);
-void LoadScreenAssets();
-void QueueImages();
-void QueueSounds();
-void RunLoadingStep();
+void ResetAssets();  // every handle 0, loading progress to its start values

@@ -1,10 +1,9 @@
-#include "app/assets.h"
+#include "shell/asset_loading.h"
 
-#include "app/asset_manifest.h"
-#include "app/sound_control.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
-
-AssetTable assets;
+#include "shell/asset_manifest.h"
 
 namespace {
 

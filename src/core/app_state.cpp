@@ -1,8 +1,8 @@
-#include "app/app_state.h"
+#include "core/app_state.h"
 
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 
 int32_t SceneId = SCENE_LOGO;
