@@ -9,7 +9,8 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
@@ -28,7 +29,6 @@
 #include "shell/main_loop.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 

@@ -6,11 +6,13 @@
 
 #include <cstring>
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
+#include "battle/battle_update.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
 #include "core/input.h"
@@ -20,8 +22,8 @@
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app_test_support.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "core/pad_input.h"
 #include "core/pad_mapping.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
 #include "core/app_state.h"
@@ -24,6 +24,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/main_loop.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
 
 namespace {

@@ -3,16 +3,16 @@
 
 #include "core/sound_effects.h"
 
-#include "battle/angles.h"
+#include "arena/angles.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
 #include "core/app_state.h"
 #include "core/input.h"
 #include "core/settings.h"
 #include "core/sound_control.h"
 #include "platform/platform.h"
-#include "ui/effects.h"
 
 Shot shots[kShotCount];
 

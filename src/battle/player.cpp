@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
 #include "battle/hits.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
@@ -15,9 +15,6 @@
 #include "core/sound_control.h"
 #include "enemy/enemy_attacks.h"
 #include "platform/platform.h"
-#include "ui/cutins.h"
-
-Player player;
 
 namespace {
 

@@ -5,12 +5,10 @@
 
 #include <cmath>
 
+#include "arena/pool.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
 #include "core/sound_control.h"
-
-Supply supplies[kSupplyCount];
 
 namespace {
 
@@ -61,8 +59,6 @@ bool TakeSupply(const Supply& supply) {
 bool InReach(const Supply& supply) { return std::hypot(player.x - supply.x, player.y - supply.y) <= kPickUpRange; }
 
 }  // namespace
-
-void ClearSupplies() { ClearPool(supplies); }
 
 void CollectSupplies() {
     for (Supply& supply : supplies) {

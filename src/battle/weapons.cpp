@@ -3,7 +3,7 @@
 
 #include "core/sound_effects.h"
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
 #include "core/assets.h"

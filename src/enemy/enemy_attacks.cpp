@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "battle/hits.h"
-#include "battle/pool.h"
+#include "arena/explosions.h"
+#include "arena/pool.h"
 #include "core/assets.h"
 #include "core/sound_control.h"
 #include "enemy/enemy_update.h"

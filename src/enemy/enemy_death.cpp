@@ -3,14 +3,14 @@
 
 #include "core/sound_effects.h"
 
-#include "battle/battle_state.h"
-#include "battle/pool.h"
-#include "battle/supplies.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
+#include "arena/supply_pool.h"
 #include "core/assets.h"
 #include "core/sound_control.h"
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
-#include "ui/effects.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/main_loop.h"
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
 #include "core/app_state.h"
@@ -18,6 +18,7 @@
 #include "shell/loading_screen.h"
 #include "shell/pad_context.h"
 #include "shell/pause_menu.h"
+#include "ui/battle_scene.h"
 #include "ui/front_end.h"
 #include "ui/story_screens.h"
 #include "ui/widgets.h"
@@ -107,7 +108,7 @@ void EnterStartScene(const StartOptions& options)
     loadingActive = 0;
     ApplyVolumes();
     if (options.start == StartScene::Tutorial) {
-        StartBattle(6, 8, 0, 2, 25, 90);
+        StartTutorialBattle();
     } else if (options.start == StartScene::Battle) {
         StartBattle(options.stage, options.loadout, options.level, options.mode, 50 * (options.level + 1), 30);
     }

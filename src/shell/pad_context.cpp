@@ -1,6 +1,6 @@
 #include "shell/pad_context.h"
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "core/app_state.h"
 #include "core/input.h"

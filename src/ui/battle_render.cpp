@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
@@ -17,7 +18,6 @@
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 #include "ui/render_steps.h"
 
 int32_t damageFlashAlpha;

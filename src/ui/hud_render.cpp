@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
 #include "core/assets.h"

@@ -3,7 +3,7 @@
 // low-health, fade and damage overlays and the position-skill cut-in.
 #include <numbers>
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
 #include "core/app_state.h"

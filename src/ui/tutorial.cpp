@@ -3,7 +3,7 @@
 // Lines are cut by the messages' code page 932 length, 40 bytes a line.
 #include "ui/tutorial.h"
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "platform/platform.h"

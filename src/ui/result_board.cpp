@@ -1,7 +1,7 @@
 // The result board: the battle's score, rates, level factor, final score and
 // rank, the unlocks earned, the records it updates, and the way back to the
 // front end with the settings saved.
-#include "battle/result_board.h"
+#include "ui/result_board.h"
 
 #include "core/sound_effects.h"
 
@@ -9,7 +9,7 @@
 #include <climits>
 #include <iterator>
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "core/app_state.h"
 #include "core/assets.h"
@@ -17,8 +17,7 @@
 #include "core/settings.h"
 #include "core/sound_control.h"
 #include "platform/platform.h"
-
-int32_t missionNumber;
+#include "story/story_progress.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ constexpr int kOpaque = 255;
 constexpr int kFadeStep = 5;
 constexpr int kBoardMusic = 1;
 constexpr int kStageCount = 6;
-constexpr int kMissionCount = 18;
 constexpr int kUnlockCount = 10;
 constexpr int kRankNone = 5;
 constexpr int32_t kLargestShown = 9999999;  // seven digits
@@ -91,20 +89,11 @@ bool EveryStage(Test test) {
     return true;
 }
 
-// Missions are three to a chapter; either the first two of every chapter or the last of each.
-bool MissionsCleared(bool firstTwo) {
-    for (int mission = 0; mission < kMissionCount; ++mission) {
-        const bool lastOfChapter = mission % 3 == 2;
-        if (lastOfChapter != firstTwo && settings.missionCleared[mission] != 0) return false;
-    }
-    return true;
-}
-
 bool UnlockEarned(int unlock) {
     const Settings& s = settings;
     switch (unlock) {
-        case 0: return MissionsCleared(true);
-        case 1: return MissionsCleared(false);
+        case 0: return FirstTwoMissionsOfEveryChapterCleared();
+        case 1: return LastMissionOfEveryChapterCleared();
         case 2: return EveryStage([&](int i) { return s.stageBestRank[i] <= 2; });
         case 3: return EveryStage([&](int i) { return s.stageBestRank[i] <= 1; });
         case 4: return EveryStage([&](int i) { return s.stageBestRank[i] == 0; });
@@ -162,8 +151,8 @@ void ShowResultBoard() {
 
 // Runs on every frame of the board; repeating it changes nothing.
 void UpdateRecords() {
-    if (battle.mode == MODE_STORY && missionNumber >= 0 && missionNumber < kMissionCount) {
-        settings.missionCleared[missionNumber] = 0;
+    if (battle.mode == MODE_STORY) {
+        MarkMissionCleared();
     } else if (battle.mode == MODE_FREE) {
         UpdateStageRecord(ComputeBoardValues());
     }

@@ -12,9 +12,6 @@ struct BoardValues {
     int32_t rank;  // 0 SS, 1 S, 2 A, 3 B, 4 C
 };
 
-// The story mission being played (3 × chapter + mission), set by the mission selection.
-extern int32_t missionNumber;
-
 BoardValues ComputeBoardValues();
 void ShowResultBoard();
 void UpdateRecords();

@@ -1,5 +1,5 @@
-// The story's unlocks: chapters, third missions and the final flag opened by
-// cleared missions, and the banner that announces what opened.
+// The mission select's banner that announces what cleared missions opened
+// (the rules themselves are story/story_progress.cpp).
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "core/settings.h"
@@ -14,14 +14,6 @@ constexpr int kBannerStep = 40;
 constexpr int kBannerHoldFrames = 180;
 constexpr int kBannerBackdropAlpha = 55;
 constexpr int kBannerFadeLevel = 245;  // slightly dark, and no input while the banner shows
-
-// Mission k of the mission log and the mission that clears it.
-constexpr int kLoggedMission[12] = {0, 1, 6, 3, 4, 7, 9, 10, 12, 13, 15, 16};
-
-bool Cleared(int mission)
-{
-    return settings.missionCleared[mission] == 0;
-}
 
 void StartBanner(BannerImage image, int chapter)
 {
@@ -51,22 +43,6 @@ int BannerHandle()
 }
 
 }  // namespace
-
-void ApplyUnlockRules()
-{
-    Settings& s = settings;
-    s.chapterLocked[0] = 0;
-    for (int c = 1; c < kChapterCount; ++c) {
-        if (Cleared(3 * (c - 1)) || Cleared(3 * (c - 1) + 1)) s.chapterLocked[c] = 0;
-    }
-    for (int c = 0; c < kChapterCount; ++c) {
-        if (Cleared(3 * c) && Cleared(3 * c + 1)) s.chapterDone[c] = 0;
-    }
-    if (Cleared(15) || Cleared(16)) s.finalLocked = 0;
-    for (int k = 0; k < 12; ++k) {
-        if (Cleared(kLoggedMission[k])) s.mainMissionLog[k] = 0;
-    }
-}
 
 void CheckUnlockBanner()
 {

@@ -1,66 +1,26 @@
-// The running battle: its start, the per-frame driver in its fixed order, the
-// clock, the death fade and the death screen.
-#include "battle/battle_state.h"
+// The battle scene: the battle's start, the per-frame driver in its fixed
+// order (update, then drawing), the clock cap, the death fade and the death
+// screen. The battle's rules live in battle/; this file only runs them.
+#include "ui/battle_scene.h"
 
-#include "core/sound_effects.h"
-
-#include <cstring>
-
-#include "battle/firing.h"
-#include "battle/hits.h"
+#include "arena/battle_state.h"
+#include "battle/battle_update.h"
 #include "battle/player.h"
-#include "battle/result_board.h"
-#include "battle/supplies.h"
-#include "battle/weapons.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "core/settings.h"
 #include "core/sound_control.h"
-#include "enemy/enemy_attacks.h"
-#include "enemy/enemy_types.h"
-#include "enemy/enemy_update.h"
-#include "enemy/spawner.h"
+#include "core/sound_effects.h"
 #include "platform/platform.h"
 #include "ui/battle_render.h"
-#include "ui/cutins.h"
-#include "ui/effects.h"
+#include "ui/result_board.h"
 #include "ui/tutorial.h"
-
-BattleState battle;
 
 namespace {
 
-constexpr int32_t kDropThreshold[4] = {350, 200, 150, 100};
-constexpr float kFrameSeconds = 0.016666668f;
 constexpr float kClockCap = 600.0f;
 constexpr int32_t kDeathFadeFrames = 315;
 constexpr int kDeathMusic = 10;
-
-void EmptyPools() {
-    ClearShots();
-    ClearEffects();
-    ClearEnemies();
-    ClearEnemyAttacks();
-    ClearExplosions();
-    ClearSupplies();
-    ClearAirstrikeMarkers();
-    ResetSpawnState();
-}
-
-void ResetScoring() {
-    battle.killCount = 0;
-    battle.score = 0;
-    battle.combo = 0;
-    battle.comboTimer = 0;
-    battle.maxCombo = 0;
-    battle.battleOver = 0;
-    battle.hitRecently = 0;
-    battle.hitRecentlyTimer = 0;
-    // The result board announces what this battle unlocked.
-    std::memcpy(battle.unlockAtStart, settings.unlockLocked, sizeof battle.unlockAtStart);
-}
-
 
 void FadeIn() {
     if (FadeLevel <= 255) {
@@ -118,41 +78,14 @@ void DrawDeathStatistics() {
 
 }  // namespace
 
-// Steps 1 to 15 of a running frame, in their fixed order.
-void UpdateBattle() {
-    if (player.skillRunning == 0) battle.timeLeft -= kFrameSeconds;
-    if (battle.combo > battle.maxCombo) battle.maxCombo = static_cast<int32_t>(battle.combo);
-    UpdatePositionSkill();
-    UpdateAirstrike();
-    MovePlayer();
-    MoveCases();
-    FilterCursor();
-    if (spawn.spawnedTotal < battle.enemyTotal) SpawnTick();
-    UpdateEnemies();
-    UpdateEnemyAttacks();
-    UpdateTimeBonusLabels();
-    ResolveShotHits();
-    MoveShots();
-    TakeEnemyAttacks();
-    UpdateExplosions();
-}
-
 void StartBattle(int stage, int loadout, int level, int mode, int enemyTotal, int timeLeft) {
-    ApplyLoadout(stage, loadout);
-    ResetSlotsForBattle();
-    ResetPlayerForBattle();
-    EmptyPools();
-    ResetScoring();
-    cutInAlpha = 255;
-    startCutInActive = 1;
+    PrepareBattle(stage, loadout, level, mode, enemyTotal, timeLeft);
+    // The screen's damage flash and skill tint start clear.
     damageFlashAlpha = 0;
     skillTintAlpha = 0;
-    battle.level = level;
-    if (level >= 0 && level < 4) battle.dropThreshold = kDropThreshold[level];
-    battle.timeLeft = static_cast<float>(timeLeft);
-    battle.mode = mode;
-    battle.enemyTotal = enemyTotal;
 }
+
+void StartTutorialBattle() { StartBattle(6, 8, 0, MODE_TUTORIAL, 25, 90); }
 
 void RunBattleFrame() {
     if (pauseMenuOpen) return;

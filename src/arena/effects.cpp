@@ -1,10 +1,10 @@
 // The five visual effect pools and their inserts. Random draws happen in the
 // order the fields are listed, so a seeded run always makes the same effects.
-#include "ui/effects.h"
+#include "arena/effects.h"
 
-#include "battle/angles.h"
-#include "battle/player.h"
-#include "battle/pool.h"
+#include "arena/angles.h"
+#include "arena/player_state.h"
+#include "arena/pool.h"
 #include "core/assets.h"
 #include "platform/platform.h"
 

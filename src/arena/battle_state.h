@@ -1,5 +1,5 @@
-// The running battle: its state, its start, the per-frame driver and the
-// death screen.
+// The running battle's state, which the battle's rules, the enemies and the
+// screens all read.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,8 @@ enum BattleMode { MODE_STORY = 0, MODE_FREE = 1, MODE_TUTORIAL = 2 };
 
 extern BattleState battle;
 
-void StartBattle(int stage, int loadout, int level, int mode, int enemyTotal, int timeLeft);
-void RunBattleFrame();
-// The battle update of one running frame (the clock and the fifteen steps, in order).
-void UpdateBattle();
-void ShowDeathScreen();
+// The captions that open and close a battle (drawn by ui/cutins.cpp, which
+// advances them): their shared alpha, and the start caption still showing,
+// which keeps the weapons down.
+extern int32_t cutInAlpha;
+extern int32_t startCutInActive;
