@@ -9,16 +9,16 @@
 
 #include "globals_snapshot.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/main_loop.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "platform/headless.h"
@@ -26,9 +26,9 @@
 #include "platform/render_internal.h"
 #include "platform/renderer/soft_queue.h"
 #include "platform/renderer/turned_cache.h"
+#include "shell/main_loop.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 

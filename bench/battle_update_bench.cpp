@@ -6,22 +6,24 @@
 
 #include "globals_snapshot.h"
 
-#include "app/input.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
+#include "battle/battle_update.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
-#include "battle/pool.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_death.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 
