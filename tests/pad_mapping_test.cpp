@@ -11,7 +11,7 @@
 #include "battle/player.h"
 #include "core/pad_input.h"
 #include "core/pad_mapping.h"
-#include "platform/pad_device.h"
+#include "platform/scripted_devices.h"
 #include "shell/pad_context.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "core/rumble.h"
-#include "platform/pad_device.h"
+#include "platform/scripted_devices.h"
 
 namespace {
 

@@ -17,3 +17,8 @@ std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath);
 // no decoding; nullopt for the loose tree and for pictures the index does not
 // describe. Safe to call from the loader's worker thread.
 std::optional<PictureSize> IndexedPictureSize(const std::string& gamePath);
+
+// Archive location override (default: data.<extension> in the working
+// directory). The loose data/ tree used when there is no archive is looked
+// for in the archive's folder. ResetPlatformForTests forgets the override.
+void SetArchivePath(const std::string& path);

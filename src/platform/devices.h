@@ -16,8 +16,6 @@ void ReadInputDevices(InputSnapshot& now);
 void ReadPadDevice(PadState& now);
 // Puts the system cursor (headless: the scripted one) on a game pixel.
 void MoveDeviceMouse(int x, int y);
-// Headless: the scripted devices changed, so the snapshot must be read again.
-void InputDevicesChanged();
 
 // 1 once after the close button was clicked (the flag option on), then 0.
 int TakeDeviceClose();

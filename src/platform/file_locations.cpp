@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/archive.h"
-#include "platform/headless.h"
+#include "platform/data_files.h"
 #include "platform/single_instance.h"
 
 // Set by the install rules from where they put the binary and the archive.

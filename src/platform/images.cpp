@@ -11,12 +11,12 @@
 
 #include "platform/data_files.h"
 #include "platform/handles.h"
-#include "platform/headless.h"
+#include "platform/draw_log.h"
 #include "platform/image_pixels.h"
-#include "platform/picture_cache.h"
 #include "platform/loader.h"
+#include "platform/picture_cache.h"
+#include "platform/picture_file.h"
 #include "platform/platform.h"
-#include "platform/platform_state.h"
 #include "platform/render_internal.h"
 #include "platform/renderer/turned_cache.h"
 
@@ -135,10 +135,11 @@ void FinishDescribed(const std::vector<int>& handles, PictureSize size, const Gr
     FillFrames(handles, picture);
 }
 
-// A picture the index describes is not decoded at load, except by the real
-// window's synchronous loads, which are wanted on the screen at once.
+// A picture the index describes is not decoded at load, except by
+// synchronous loads where decoding happens on workers: they are wanted on the
+// screen at once, and a worker would show them a frame or two late.
 std::optional<PictureSize> SizeWithoutDecoding(const std::string& path) {
-    if (!Platform().headless && !AsyncLoadingOn()) return std::nullopt;
+    if (DecodesOnWorkers() && !AsyncLoadingOn()) return std::nullopt;
     return IndexedPictureSize(path);
 }
 

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include <SDL.h>
+
 #include "platform/devices.h"
+#include "platform/input_device.h"
+#include "platform/input_snapshot.h"
 #include "platform/key_table.h"
-#include "platform/outside_answers.h"
-#include "platform/platform.h"
+#include "platform/letterbox.h"
 #include "platform/platform_state.h"
+#include "platform/scripted_devices.h"
 #include "platform/tap_latch.h"
 
 namespace {
@@ -107,20 +111,20 @@ void EndInputFrame() { taps_.EndFrame(); }
 
 void HeadlessSetKey(int code, bool down) {
     if (code > 0 && code < 256) scripted_.keys[code] = down ? 1 : 0;
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 void HeadlessSetMouse(int x, int y) {
     scripted_.mouseX = x;
     scripted_.mouseY = y;
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 void HeadlessSetMouseButton(int button, bool down) {
     if (button < 0 || button > 1) return;
     const int bit = 1 << button;
     scripted_.buttons = down ? (scripted_.buttons | bit) : (scripted_.buttons & ~bit);
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 void ResetScriptedInput() { scripted_ = ScriptedInput{}; }

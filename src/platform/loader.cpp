@@ -32,6 +32,7 @@ struct Loader {
 };
 
 Loader loader_;
+int loadsPerFrame_ = 8;  // kept over ResetLoader: set once for the whole run
 
 std::shared_ptr<Load> NextToDecode() {
     for (const auto& load : loader_.queue) {
@@ -92,6 +93,10 @@ void FinishNextLoad() {
 
 bool AsyncLoadingOn() { return loader_.asyncOn; }
 
+bool DecodesOnWorkers() { return !Platform().headless; }
+
+void SetLoadsPerFrame(int loads) { loadsPerFrame_ = loads; }
+
 void SetAsyncLoading(int on) { loader_.asyncOn = on != 0; }
 
 void SubmitLoad(std::function<void()> decode, std::function<void()> finish) {
@@ -107,18 +112,17 @@ void SubmitLoad(std::function<void()> decode, std::function<void()> finish) {
         std::lock_guard<std::mutex> lock(loader_.mutex);
         loader_.queue.push_back(std::move(load));
     }
-    if (Platform().headless) return;
+    if (!DecodesOnWorkers()) return;
     StartWorkerOnce();
     loader_.wake.notify_one();
 }
 
 void PumpLoads() {
-    if (Platform().headless) return;
     while (std::shared_ptr<Load> load = PopDecoded()) load->finish();
 }
 
 void FinishLoadsForFrame() {
-    for (int i = 0; i < Platform().config.loadsPerFrame; ++i) FinishNextLoad();
+    for (int i = 0; i < loadsPerFrame_; ++i) FinishNextLoad();
 }
 
 bool LoadsWaiting() {
@@ -133,7 +137,7 @@ int DevicePendingLoads() {
 
 void FinishLoadsDownTo(int pending) {
     while (DevicePendingLoads() > pending) {
-        if (Platform().headless) {
+        if (!DecodesOnWorkers()) {
             FinishNextLoad();
         } else if (std::shared_ptr<Load> load = PopDecoded()) {
             load->finish();

@@ -7,14 +7,21 @@
 #include <functional>
 
 bool AsyncLoadingOn();
+// Whether decoding runs on worker threads: in the real window, which never
+// waits for a file inside a frame. Headless runs decode on the main thread at
+// fixed moments (loads with presented frames, a picture at the first draw
+// that needs its pixels), so that every run loads alike.
+bool DecodesOnWorkers();
+// Headless: the loads finished with each presented frame.
+void SetLoadsPerFrame(int loads);
 // Whether queued loads are still unfinished (the platform's own question; the
 // game asks PendingLoads).
 bool LoadsWaiting();
 // decode runs on the worker (or at once when loading is synchronous);
 // finish runs afterwards on the main thread.
 void SubmitLoad(std::function<void()> decode, std::function<void()> finish);
-// Finishes what is ready; called by FlipScreen and ProcessMessages. Headless
-// runs finish nothing here: their loads advance only with presented frames.
+// Real window: finishes what is ready; called by FlipScreen and
+// ProcessMessages. Headless runs' loads advance only with presented frames.
 void PumpLoads();
 // Headless: decodes and finishes the next loadsPerFrame loads. Called by FlipScreen.
 void FinishLoadsForFrame();

@@ -1,6 +1,9 @@
 // The platform's memory by part, for `--stats` and the benchmarks.
 #include <sys/resource.h>
 
+#include <SDL.h>
+
+#include "platform/captured_frame.h"
 #include "platform/platform.h"
 #include "platform/picture_cache.h"
 #include "platform/platform_state.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/devices.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ struct Seam {
     int unrecordedDepth = 0;
     InputSnapshot snapshot;
     bool snapshotTaken = false;
+    int scriptedChangesSeen = 0;  // headless: the scripted devices as the snapshot saw them
     AnswerStream streams[kAnswerKinds];
     int expectedClock = 0;
     int expectedPending = 0;
@@ -155,10 +156,17 @@ void ApplyInputChanges(InputSnapshot& snapshot) {
     }
 }
 
+// A scripted device that changed since the snapshot is read again, unless a
+// recording is playing.
+bool ScriptedDevicesChanged() {
+    return seam_.mode != AnswerMode::Playing && seam_.scriptedChangesSeen != Platform().scriptedInputChanges;
+}
+
 // The frame's first input read takes the snapshot; later reads answer from it.
 void TakeSnapshot() {
-    if (seam_.snapshotTaken) return;
+    if (seam_.snapshotTaken && !ScriptedDevicesChanged()) return;
     seam_.snapshotTaken = true;
+    seam_.scriptedChangesSeen = Platform().scriptedInputChanges;
     if (seam_.mode == AnswerMode::Playing) {
         ApplyInputChanges(seam_.snapshot);
         return;
@@ -397,8 +405,4 @@ int GetPadState(PadState* state) {
     TakeSnapshot();
     if (state) *state = seam_.snapshot.pad;
     return state ? 0 : -1;
-}
-
-void InputDevicesChanged() {
-    if (seam_.mode != AnswerMode::Playing) seam_.snapshotTaken = false;
 }

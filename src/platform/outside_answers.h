@@ -21,19 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pad.h"
+#include "platform/input_snapshot.h"
 #include "platform/run_items.h"
-
-// The input devices as a frame's first input read finds them. Every input
-// read of the frame answers from it; SetMousePosition moves its cursor. A new
-// device (a pad) adds its fields here and its items to run_items.h.
-struct InputSnapshot {
-    uint8_t keys[256] = {};
-    int mouseX = 0, mouseY = 0;
-    int buttons = 0;       // bit 0 left, bit 1 right
-    int closeClicked = 0;  // the close button, until UserRequestedClose takes it
-    PadState pad;
-};
 
 // The answers the game asks for one call at a time, in the order of their tags.
 enum class AnswerKind : uint8_t { Clock, PendingLoads, SoundPlaying, Messages };

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/pad.h"
 #include "platform/pad_device.h"
-#include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/scripted_devices.h"
 #include "platform/tap_latch.h"
 
 // Numbered as SDL numbers them (SDL has more buttons after the D-pad; the game uses none of them).
@@ -136,7 +137,6 @@ void ReadPadDevice(PadState& now) {
     }
 }
 
-
 void RumblePad(int lowFrequency, int highFrequency, int milliseconds) {
     const Uint16 low = static_cast<Uint16>(std::clamp(lowFrequency, 0, 0xFFFF));
     const Uint16 high = static_cast<Uint16>(std::clamp(highFrequency, 0, 0xFFFF));
@@ -155,21 +155,21 @@ void HeadlessSetPadConnected(bool connected) {
     // A pad pulled out lets go of everything on it.
     if (!connected) scripted_ = PadState{};
     scripted_.connected = connected ? 1 : 0;
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 void HeadlessSetPadButton(int button, bool down) {
     if (button < 0 || button >= PAD_BUTTON_COUNT) return;
     const unsigned bit = 1u << button;
     scripted_.buttons = down ? (scripted_.buttons | bit) : (scripted_.buttons & ~bit);
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 void HeadlessSetPadAxis(int axis, int value) {
     if (axis < 0 || axis >= PAD_AXIS_COUNT) return;
     const bool trigger = axis == PAD_LEFTTRIGGER || axis == PAD_RIGHTTRIGGER;
     scripted_.axes[axis] = std::clamp(value, trigger ? 0 : -32768, 32767);
-    InputDevicesChanged();
+    ++Platform().scriptedInputChanges;
 }
 
 const std::vector<RumbleRecord>& RumbleLog() { return rumbles_; }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/data_files.h"
-#include "platform/headless.h"
 #include "platform/loader.h"
 #include "platform/picture_decoder.h"
+#include "platform/picture_file.h"
 #include "platform/platform_state.h"
 
 namespace {
@@ -50,7 +49,7 @@ void Forget(Picture* picture) {
 
 size_t Budget() {
     if (cache_.budget != 0) return cache_.budget;
-    return Platform().headless ? kHeadlessPictureBudget : kWindowPictureBudget;
+    return DecodesOnWorkers() ? kWindowPictureBudget : kHeadlessPictureBudget;
 }
 
 // Never drawn before drawn, the last loaded first; then the least lately drawn.
@@ -156,14 +155,6 @@ Picture* NextToDecode() {
 
 }  // namespace
 
-std::optional<DecodedImage> ReadPicture(const std::string& path, int colourDepth) {
-    std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
-    if (!bytes) return std::nullopt;
-    std::optional<DecodedImage> image = DecodePng(*bytes, path);
-    if (image && colourDepth == 16) ReduceToRgb565(*image);
-    return image;
-}
-
 SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
                           std::vector<SDL_Rect> frames) {
     auto* picture = NewPicture(path, colourDepth, PictureSize{image.width, image.height}, std::move(frames));
@@ -181,7 +172,7 @@ const uint32_t* PixelsForDrawing(Picture& picture) {
     picture.lastDrawn = std::max(PresentedFrames(), 0);
     if (picture.lost) return nullptr;
     if (picture.pixels.empty()) {
-        if (!Platform().headless) {
+        if (DecodesOnWorkers()) {
             Ask(picture);
             return nullptr;
         }

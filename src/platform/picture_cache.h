@@ -41,11 +41,6 @@ struct Picture {
 };
 using SharedPicture = std::shared_ptr<Picture>;
 
-// A file's picture as the images use it (16-bit reduced when asked);
-// nullopt, with one line on stderr, when it is missing or not a usable PNG.
-// Safe on any thread.
-std::optional<DecodedImage> ReadPicture(const std::string& path, int colourDepth);
-
 // Takes over a decoded picture and counts it in the cache.
 SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
                           std::vector<SDL_Rect> frames);

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/picture_cache.h"
+#include "platform/picture_file.h"
 
 namespace {
 

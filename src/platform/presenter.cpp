@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/letterbox.h"
 #include "platform/platform_state.h"
 
 namespace {

@@ -1,15 +1,16 @@
-// Image and line drawing on the back buffer: placement, rotation, blending,
-// filtering and the draw log. Costs nothing per call beyond the draw itself
-// (the log is kept only when asked for). Images are drawn by the platform's
-// own blits into the 1280 x 720 back buffer (queued, see soft_queue.h); SDL's
-// software renderer draws lines and text into the same surface. The window,
-// when there is one, only presents the finished picture.
+// Drawing on the back buffer: the blend state, the filter, the draw log, the
+// way a picture or a texture reaches the back buffer, and lines. Costs nothing
+// per call beyond the draw itself (the log is kept only when asked for).
+// Images are drawn by the platform's own blits into the 1280 x 720 back
+// buffer (queued, see soft_queue.h); SDL's software renderer draws lines and
+// text into the same surface. The window, when there is one, only presents
+// the finished picture.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/images.h"
-#include "platform/picture_cache.h"
+#include <SDL.h>
+
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/render_internal.h"
@@ -37,10 +38,6 @@ RenderState state_;
 std::vector<DrawRecord> log_;
 
 Uint8 AlphaInForce() { return state_.blendMode == BLEND_ALPHA ? static_cast<Uint8>(state_.blendValue) : 255; }
-
-bool NothingShows() {
-    return (state_.blendMode == BLEND_ALPHA && state_.blendValue == 0) || !state_.pixelWork || !Platform().renderer;
-}
 
 bool Unscaled(const TextureDraw& draw) {
     return draw.destination.w == draw.source.w && draw.destination.h == draw.source.h;
@@ -86,55 +83,6 @@ void DrawInSoftware(const TextureDraw& draw) {
                            !draw.opaque, alpha, state_.filter == FILTER_BILINEAR, visible});
 }
 
-void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
-               SDL_FPoint centre, int transparent, int mirror) {
-    if (NothingShows()) return;
-    const uint32_t* pixels = PixelsForDrawing(*image.picture);
-    if (!pixels) return;
-    const Picture& picture = *image.picture;
-    const bool ignoreAlpha = transparent == 0 || !picture.hasAlpha;
-    DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, pixels, image.stride,
-                 picture.visible[image.frame]});
-}
-
-// Centre and pivot draws: the pivot (in image pixels) lands on (x, y) and the
-// image turns and scales about it.
-void DrawAboutPivot(DrawRecord::Kind kind, float x, float y, float pivotX, float pivotY, double scale, double angle,
-                    int image, int transparent, int mirror) {
-    const DrawableImage* drawable = FindDrawableImage(image);
-    if (DrawLogOn()) {
-        LogDraw({.kind = kind, .image = image, .x = x, .y = y, .pivotX = pivotX, .pivotY = pivotY, .scale = scale,
-                 .angle = angle, .transparent = transparent, .mirror = mirror});
-    }
-    if (!drawable) return;
-    const SDL_Rect& source = drawable->source;
-    const float scaleF = static_cast<float>(scale);
-    const SDL_FPoint centre{pivotX * scaleF, pivotY * scaleF};
-    const SDL_FRect destination{x - centre.x, y - centre.y, source.w * scaleF, source.h * scaleF};
-    DrawFrame(*drawable, source, destination, angle, centre, transparent, mirror);
-}
-
-void DrawAtCorner(float x, float y, int image, int transparent) {
-    const DrawableImage* drawable = FindDrawableImage(image);
-    if (DrawLogOn()) {
-        LogDraw({.image = image, .x = x, .y = y, .transparent = transparent});
-    }
-    if (!drawable) return;
-    const SDL_Rect& source = drawable->source;
-    DrawFrame(*drawable, source, SDL_FRect{x, y, float(source.w), float(source.h)}, 0, SDL_FPoint{0, 0},
-              transparent, 0);
-}
-
-float HalfWidth(int image) {
-    const DrawableImage* drawable = FindDrawableImage(image);
-    return drawable ? drawable->source.w * 0.5f : 0.0f;
-}
-
-float HalfHeight(int image) {
-    const DrawableImage* drawable = FindDrawableImage(image);
-    return drawable ? drawable->source.h * 0.5f : 0.0f;
-}
-
 void SetDrawColour(unsigned colour) {
     SDL_SetRenderDrawBlendMode(Platform().renderer,
                                state_.blendMode == BLEND_ALPHA ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -161,7 +109,7 @@ void DrawThickLine(float x1, float y1, float x2, float y2, unsigned colour, int 
 }  // namespace
 
 void DrawTexture(const TextureDraw& draw) {
-    if (NothingShows()) return;
+    if (DrawingShowsNothing()) return;
     if (draw.pixels) {
         DrawInSoftware(draw);
         return;
@@ -179,6 +127,10 @@ void DrawTexture(const TextureDraw& draw) {
     }
     SDL_RenderCopyExF(Platform().renderer, texture, &draw.source, &draw.destination, draw.angle * kDegreesPerRadian,
                       &draw.centre, draw.mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool DrawingShowsNothing() {
+    return (state_.blendMode == BLEND_ALPHA && state_.blendValue == 0) || !state_.pixelWork || !Platform().renderer;
 }
 
 void FlushSdlDrawing() {
@@ -220,55 +172,12 @@ void ResetRenderState() {
     log_.clear();
 }
 
-void DrawImage(int x, int y, int image, int transparent) { DrawAtCorner(float(x), float(y), image, transparent); }
-
-void DrawImageF(float x, float y, int image, int transparent) { DrawAtCorner(x, y, image, transparent); }
-
-void DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror) {
-    DrawAboutPivot(DrawRecord::Rotated, float(x), float(y), HalfWidth(image), HalfHeight(image), scale, angle, image,
-                   transparent, mirror);
-}
-
-void DrawImageRotatedF(float x, float y, double scale, double angle, int image, int transparent, int mirror) {
-    DrawAboutPivot(DrawRecord::Rotated, x, y, HalfWidth(image), HalfHeight(image), scale, angle, image, transparent,
-                   mirror);
-}
-
-void DrawImagePivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int image, int transparent,
-                    int mirror) {
-    DrawAboutPivot(DrawRecord::Pivot, float(x), float(y), float(pivotX), float(pivotY), scale, angle, image,
-                   transparent, mirror);
-}
-
-void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale, double angle, int image,
-                     int transparent, int mirror) {
-    DrawAboutPivot(DrawRecord::Pivot, x, y, pivotX, pivotY, scale, angle, image, transparent, mirror);
-}
-
-// Draws part of a frame; the part is clipped to the frame so that it never
-// shows a neighbouring frame of the same grid.
-void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror) {
-    const DrawableImage* drawable = FindDrawableImage(image);
-    if (DrawLogOn()) {
-        LogDraw({.kind = DrawRecord::Rect, .image = image, .x = float(x), .y = float(y), .srcX = srcX, .srcY = srcY,
-                 .width = width, .height = height, .transparent = transparent, .mirror = mirror});
-    }
-    if (!drawable) return;
-    const SDL_Rect frame = drawable->source;
-    const SDL_Rect wanted{frame.x + srcX, frame.y + srcY, width, height};
-    SDL_Rect part;
-    if (!SDL_IntersectRect(&wanted, &frame, &part)) return;
-    const SDL_FRect destination{float(x + part.x - wanted.x), float(y + part.y - wanted.y), float(part.w),
-                                float(part.h)};
-    DrawFrame(*drawable, part, destination, 0, SDL_FPoint{part.w * 0.5f, part.h * 0.5f}, transparent, mirror);
-}
-
 void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     if (DrawLogOn()) {
         LogDraw({.kind = DrawRecord::Line, .x = float(x1), .y = float(y1), .width = thickness, .x2 = float(x2),
                  .y2 = float(y2), .colour = colour});
     }
-    if (NothingShows()) return;
+    if (DrawingShowsNothing()) return;
     SetDrawColour(colour);
     SdlWillDraw();
     if (thickness <= 1) {

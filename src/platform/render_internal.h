@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "platform/headless.h"
+#include "platform/draw_log.h"
 
 // Draws a region of a picture (images: `pixels`, drawn by our blits) or of a
 // texture of SDL's software renderer (text) with the blend mode, value and
@@ -28,6 +28,9 @@ void FlushSdlDrawing();
 // Puts everything drawn so far into the back buffer.
 void FinishDrawing();
 
+// Nothing drawn now would show: fully transparent blending, pixel work off,
+// or no back buffer yet.
+bool DrawingShowsNothing();
 bool PixelWorkOn();  // see SetPixelWork
 bool DrawLogOn();
 void LogDraw(DrawRecord record);  // fills the blend state in force

@@ -1,11 +1,12 @@
-// The audio device: SDL pulls mixed stereo float from RenderAudio. SDL converts
-// to whatever the hardware wants, so the mixer always runs at one rate.
+// The audio device: SDL pulls mixed stereo float from the fill it was started
+// with (RenderAudio). SDL converts to whatever the hardware wants, so the
+// mixer always runs at one rate.
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "platform/headless.h"
-#include "platform/sound_internal.h"
+#include "platform/platform_state.h"
+#include "platform/sound_device.h"
 #include "platform/sound_mixer.h"
 
 namespace {
@@ -14,8 +15,9 @@ constexpr int kDeviceFrames = 1024;  // about 23 ms a callback
 
 SDL_AudioDeviceID device_ = 0;
 
-void SDLCALL FillAudio(void* /*userdata*/, Uint8* stream, int bytes) {
-    RenderAudio(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), kMixRate);
+void SDLCALL FillAudio(void* userdata, Uint8* stream, int bytes) {
+    const auto fill = reinterpret_cast<AudioFill>(userdata);
+    fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), kMixRate);
 }
 
 void ReportNoDevice() {
@@ -24,9 +26,9 @@ void ReportNoDevice() {
 
 }  // namespace
 
-bool StartAudioDevice() {
+bool StartAudioDevice(AudioFill fill) {
     if (device_ != 0) return true;
-    if (IsHeadless()) return false;
+    if (Platform().headless) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportNoDevice();
         return false;
@@ -37,6 +39,7 @@ bool StartAudioDevice() {
     wanted.channels = 2;
     wanted.samples = kDeviceFrames;
     wanted.callback = FillAudio;
+    wanted.userdata = reinterpret_cast<void*>(fill);
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {

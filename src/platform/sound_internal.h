@@ -1,7 +1,7 @@
 // The sound layer's hooks into the rest of the platform. Platform-internal.
 //
 // Who calls what:
-//   PlatformInit           -> StartAudioDevice()  (does nothing headless)
+//   PlatformInit           -> StartAudioDevice(RenderAudio)  (does nothing headless)
 //   PlatformEnd            -> StopAudioDevice(), then ResetSounds()
 //   ResetPlatformForTests  -> ResetSounds()
 // No clock hook is needed: without a device, every sound call first moves the
@@ -9,12 +9,7 @@
 // headless runs follow the virtual clock exactly.
 #pragma once
 
-// Opens the default audio device (44.1 kHz stereo float) and starts mixing.
-// Headless, or when no device can be opened (one line on stderr), sounds
-// keep running silently on the clock. Returns whether a device is open.
-bool StartAudioDevice();
-void StopAudioDevice();
-bool AudioDeviceRunning();
+#include "platform/sound_device.h"
 
 // Frees every sound, stops every voice, back to decoded loading. Handles
 // given out before stay invalid, and loads still in flight are dropped.

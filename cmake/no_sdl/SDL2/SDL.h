@@ -1,0 +1,2 @@
+// Stands in for SDL's header in game code, which must not use SDL.
+#include "../SDL.h"

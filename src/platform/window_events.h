@@ -1,0 +1,9 @@
+// The window's messages: the close button, the end signals (SIGTERM, SIGINT)
+// and the events that concern the pads and the shown picture. Answered to the
+// outside-answers seam through devices.h.
+#pragma once
+
+// A real window's start: SIGTERM and SIGINT end the program as the close
+// button does.
+void InstallEndSignals();
+void ResetWindowEvents();
