@@ -3,6 +3,7 @@
 #include "app/frame_stats.h"
 #include "app/sound_control.h"
 #include "platform/platform.h"
+#include "ui/scene_pictures.h"
 
 int totalLoads = 0;
 int loadPercent = 0;
@@ -40,6 +41,7 @@ void FinishLoading()
     FadeLevel = 0;
     loadHold = kHoldFrames;
     loadingActive = 0;
+    PrepareScenePictures(sceneAfterLogos);  // while the logos run
     ApplyVolumes();
     PlayLoadSound(assets.loadSoundEnd, SoundEvent::LoadEnd);
 }

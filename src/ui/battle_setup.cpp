@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "ui/menu_steps.h"
 #include "ui/render_steps.h"
+#include "ui/scene_pictures.h"
 #include "ui/story_screens.h"
 
 namespace {
@@ -47,6 +48,7 @@ void HandleStageStep()
     if (!LeftClicked()) return;
     ConfirmAndFade();
     setupStage = stageHovered;
+    PrepareBattlePictures(setupStage, -1);
     setupStep = 1;
     loadoutHovered = kLoadoutChoices;
 }
@@ -68,6 +70,7 @@ void HandleLoadoutStep()
     if (!LeftClicked()) return;
     ConfirmAndFade();
     setupLoadout = loadoutHovered;
+    PrepareBattlePictures(setupStage, setupLoadout);
     setupStep = 2;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/battle_state.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
+#include "ui/scene_pictures.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -31,6 +32,7 @@ void PressButton(int index) {
     case kButtonTutorial:
         RequestSound(kSoundConfirm);
         StartBattle(6, 8, 0, 2, 25, 90);
+        PrepareBattlePictures(battle.stage, battle.loadout);
         FadeLevel = 0;
         SceneId = SCENE_BATTLE;
         break;
