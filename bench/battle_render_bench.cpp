@@ -7,18 +7,18 @@
 // play does so, so that no draw is helped by a picture that repeats only here.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include "globals_snapshot.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/main_loop.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "platform/headless.h"
@@ -26,51 +26,18 @@
 #include "platform/render_internal.h"
 #include "platform/renderer/soft_queue.h"
 #include "platform/renderer/turned_cache.h"
+#include "shell/main_loop.h"
 #include "ui/battle_render.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 
 constexpr int kToughestRow = 3;
 
 // What the drawing ages, so every measured frame starts from the same worst case.
-struct Snapshot {
-    BloodStain bloodStains[kBloodStainCount];
-    ScorchMark scorchMarks[kScorchMarkCount];
-    MuzzleFlash muzzleFlashes[kMuzzleFlashCount];
-    Supply supplies[kSupplyCount];
-    AirstrikeMarker markers[kAirstrikeMarkerCount];
-    int32_t damageFlashAlpha, skillTintAlpha, noiseScroll, cutInAlpha;
-};
-
-template <typename T>
-void Copy(T& to, const T& from) {
-    std::memcpy(&to, &from, sizeof to);
-}
-
-void Take(Snapshot& s) {
-    Copy(s.bloodStains, bloodStains);
-    Copy(s.scorchMarks, scorchMarks);
-    Copy(s.muzzleFlashes, muzzleFlashes);
-    Copy(s.supplies, supplies);
-    Copy(s.markers, airstrikeMarkers);
-    s.damageFlashAlpha = damageFlashAlpha;
-    s.skillTintAlpha = skillTintAlpha;
-    s.noiseScroll = noiseScroll;
-    s.cutInAlpha = cutInAlpha;
-}
-
-void Restore(const Snapshot& s) {
-    Copy(bloodStains, s.bloodStains);
-    Copy(scorchMarks, s.scorchMarks);
-    Copy(muzzleFlashes, s.muzzleFlashes);
-    Copy(supplies, s.supplies);
-    Copy(airstrikeMarkers, s.markers);
-    damageFlashAlpha = s.damageFlashAlpha;
-    skillTintAlpha = s.skillTintAlpha;
-    noiseScroll = s.noiseScroll;
-    cutInAlpha = s.cutInAlpha;
+GlobalsSnapshot TakeWorstFrame() {
+    return GlobalsSnapshot().Keep(bloodStains, scorchMarks, muzzleFlashes, supplies, airstrikeMarkers, damageFlashAlpha,
+                                  skillTintAlpha, noiseScroll, cutInAlpha);
 }
 
 double Spread(int i, int count, double low, double high) { return low + (high - low) * i / count; }
@@ -164,11 +131,10 @@ void SetUpWorstFrame() {
 
 void BM_DrawBattleFrameWorst(benchmark::State& state) {
     SetUpWorstFrame();
-    Snapshot start;
-    Take(start);
+    const GlobalsSnapshot start = TakeWorstFrame();
     int frame = 0;
     for (auto _ : state) {
-        Restore(start);
+        start.Restore();
         MoveOn(++frame);
         DrawBattleFrame();
         FinishDrawing();
@@ -194,11 +160,10 @@ void ReportMemoryUse(benchmark::State& state) {
 void BM_WholeWorstFrame(benchmark::State& state) {
     SetUpWorstFrame();
     SetSoftDrawThreads(int(state.range(0)));
-    Snapshot start;
-    Take(start);
+    const GlobalsSnapshot start = TakeWorstFrame();
     int frame = 0;
     for (auto _ : state) {
-        Restore(start);
+        start.Restore();
         MoveOn(++frame);
         ClearScreen();
         DrawBattleFrame();

@@ -4,84 +4,35 @@
 // own benchmark; this is the update alone, in the driver's order.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include "globals_snapshot.h"
 
-#include "app/input.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
+#include "battle/battle_update.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
-#include "battle/pool.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_death.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 namespace {
 
 constexpr int kToughestRows[] = {3, 7, 11, 15, 19, 23, 28};
 
 // Everything the update writes, so each measured frame starts from the same worst case.
-struct Snapshot {
-    BattleState battle;
-    Player player;
-    SpawnState spawn;
-    WeaponSlot slots[2];
-    Enemy enemies[kEnemyCount];
-    EnemyAttack attacks[kEnemyAttackCount];
-    Shot shots[kShotCount];
-    Explosion explosions[kExplosionCount];
-    Supply supplies[kSupplyCount];
-    BloodStain bloodStains[kBloodStainCount];
-    ScorchMark scorchMarks[kScorchMarkCount];
-    MuzzleFlash muzzleFlashes[kMuzzleFlashCount];
-    CartridgeCase cartridgeCases[kCartridgeCaseCount];
-    TimeBonusLabel timeBonusLabels[kTimeBonusLabelCount];
-};
-
-template <typename T>
-void Copy(T& to, const T& from) {
-    std::memcpy(&to, &from, sizeof to);
-}
-
-void Take(Snapshot& s) {
-    Copy(s.battle, battle);
-    Copy(s.player, player);
-    Copy(s.spawn, spawn);
-    Copy(s.slots, slots);
-    Copy(s.enemies, enemies);
-    Copy(s.attacks, enemyAttacks);
-    Copy(s.shots, shots);
-    Copy(s.explosions, explosions);
-    Copy(s.supplies, supplies);
-    Copy(s.bloodStains, bloodStains);
-    Copy(s.scorchMarks, scorchMarks);
-    Copy(s.muzzleFlashes, muzzleFlashes);
-    Copy(s.cartridgeCases, cartridgeCases);
-    Copy(s.timeBonusLabels, timeBonusLabels);
-}
-
-void Restore(const Snapshot& s) {
-    Copy(battle, s.battle);
-    Copy(player, s.player);
-    Copy(spawn, s.spawn);
-    Copy(slots, s.slots);
-    Copy(enemies, s.enemies);
-    Copy(enemyAttacks, s.attacks);
-    Copy(shots, s.shots);
-    Copy(explosions, s.explosions);
-    Copy(supplies, s.supplies);
-    Copy(bloodStains, s.bloodStains);
-    Copy(scorchMarks, s.scorchMarks);
-    Copy(muzzleFlashes, s.muzzleFlashes);
-    Copy(cartridgeCases, s.cartridgeCases);
-    Copy(timeBonusLabels, s.timeBonusLabels);
+GlobalsSnapshot TakeWorstFrame() {
+    return GlobalsSnapshot().Keep(battle, player, spawn, slots, enemies, enemyAttacks, shots, explosions, supplies,
+                                  bloodStains, scorchMarks, muzzleFlashes, cartridgeCases, timeBonusLabels);
 }
 
 void FillEnemies() {
@@ -148,11 +99,10 @@ void SetUpWorstFrame() {
 
 void BM_WorstBattleFrameUpdate(benchmark::State& state) {
     SetUpWorstFrame();
-    static Snapshot worst;
-    Take(worst);
+    static const GlobalsSnapshot worst = TakeWorstFrame();
     for (auto _ : state) {
         state.PauseTiming();
-        Restore(worst);
+        worst.Restore();
         state.ResumeTiming();
         UpdateBattle();
         benchmark::ClobberMemory();

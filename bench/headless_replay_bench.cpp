@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/main_loop.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "shell/main_loop.h"
 
 namespace {
 

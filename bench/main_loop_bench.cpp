@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/app_state.h"
-#include "app/main_loop.h"
+#include "core/app_state.h"
 #include "platform/headless.h"
+#include "shell/main_loop.h"
 
 namespace {
 

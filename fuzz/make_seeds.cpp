@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/settings.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "platform/archive.h"
 
 namespace fs = std::filesystem;

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform_test_support.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_manifest.h"
-#include "app/assets.h"
+#include "core/assets.h"
 #include "enemy/enemy_types.h"
 #include "platform/archive.h"
+#include "shell/asset_manifest.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_manifest.h"
 #include "platform/archive.h"
 #include "platform/image_pixels.h"
+#include "shell/asset_manifest.h"
 
 namespace {
 

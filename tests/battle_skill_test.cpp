@@ -1,8 +1,8 @@
 // The position skill: its cut-in, each class's running effect and the air strike.
 #include "battle_test_support.h"
 
-#include "app/main_loop.h"
 #include "battle/hits.h"
+#include "shell/main_loop.h"
 
 #include <vector>
 

@@ -2,23 +2,24 @@
 // helpers that script input and run frames the way the main loop paces them.
 #pragma once
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
 #include "battle/firing.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
 
     // What the title's tutorial button does.
     static void StartTutorial() {
-        StartBattle(6, 8, 0, 2, 25, 90);
+        StartTutorialBattle();
         FadeLevel = 0;
         SceneId = SCENE_BATTLE;
     }

@@ -6,15 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/supplies.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_death.h"
@@ -22,7 +23,6 @@
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
-#include "ui/effects.h"
 
 namespace combat_test {
 
@@ -66,7 +66,7 @@ protected:
         battle.mode = mode;
         battle.level = level;
         battle.dropThreshold = kDropThreshold[level];
-        battle.enemyTotal = mode == 2 ? 25 : 50 * (level + 1);
+        battle.enemyTotal = mode == MODE_TUTORIAL ? 25 : 50 * (level + 1);
         battle.timeLeft = 30;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app_test_support.h"
+#include "shell/loading_screen.h"
 
 namespace {
 

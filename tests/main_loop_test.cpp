@@ -1,8 +1,8 @@
 // One pass of the main loop: pacing, the fade overlay, overlays' flags, the
 // sensitivity read-out.
-#include "app/main_loop.h"
 #include "app_test_support.h"
 #include "battle/player.h"
+#include "shell/main_loop.h"
 
 namespace {
 

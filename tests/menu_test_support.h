@@ -3,11 +3,11 @@
 // one frame of input and look at what it drew and requested.
 #pragma once
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/archive.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <functional>
 
-#include "app/run_file.h"
 #include "platform/outside_answers.h"
 #include "platform/run_items.h"
 #include "platform_test_support.h"
+#include "shell/run_file.h"
 
 namespace platform_test {
 namespace {

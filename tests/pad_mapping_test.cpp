@@ -6,12 +6,13 @@
 
 #include <string>
 
-#include "app/pad_mapping.h"
-#include "app/pad_input.h"
 #include "app_test_support.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
+#include "core/pad_input.h"
+#include "core/pad_mapping.h"
 #include "platform/pad_device.h"
+#include "shell/pad_context.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The pause menu over a battle and the quit confirmation over any screen.
-#include "app/pause_menu.h"
+#include "shell/pause_menu.h"
 
-#include "app/main_loop.h"
 #include "battle/player.h"
+#include "shell/main_loop.h"
 
 #include "menu_test_support.h"
 #include "ui/widgets.h"

@@ -21,10 +21,10 @@ protected:
         for (int key : {KEY_W, KEY_A, KEY_S, KEY_D, KEY_LSHIFT}) Hold(key, false);
         for (int key : keys) Hold(key);
     }
-    // An attack of the given kind right on the player.
-    static EnemyAttack& AttackOnPlayer(AttackImage kind, int damage, int slot = 0) {
-        EnemyAttack& attack = enemyAttacks[slot];
-        attack = EnemyAttack{1, assets.attackImage[kind], player.x + 10, player.y, 0, 0, damage, 20, 100};
+    // An attack of the given kind right on the player, launched as an enemy launches one (silently).
+    static EnemyAttack& AttackOnPlayer(AttackImage kind, int damage) {
+        EnemyAttack& attack = *FirstFree(enemyAttacks);
+        LaunchEnemyAttack(AttackHandle(kind), player.x + 10, player.y, 0, 0, damage, 20, 100, -1);
         return attack;
     }
 };
@@ -121,12 +121,12 @@ TEST_F(PlayerTest, HurtSequenceTakesTheDamageInThirtyParts) {
 }
 
 TEST_F(PlayerTest, ArrowsEndOnTouchAndFlyOnDuringAHurtSequence) {
-    AttackOnPlayer(ATTACK_BOW1, 60, 0);
+    const EnemyAttack& first = AttackOnPlayer(ATTACK_BOW1, 60);
     TakeEnemyAttacks();
-    EXPECT_EQ(enemyAttacks[0].live, 0);
-    AttackOnPlayer(ATTACK_BOW2, 60, 1);
+    EXPECT_EQ(first.live, 0);
+    const EnemyAttack& second = AttackOnPlayer(ATTACK_BOW2, 60);
     TakeEnemyAttacks();
-    EXPECT_EQ(enemyAttacks[1].live, 1) << "not tested while hurt";
+    EXPECT_EQ(second.live, 1) << "not tested while hurt";
 }
 
 TEST_F(PlayerTest, RocketExplodesInsteadOfHurting) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/run_file.h"
 #include "platform/run_items.h"
 #include "replay_run_support.h"
+#include "shell/run_file.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "battle/result_board.h"
 #include "render_test_support.h"
+#include "story/story_progress.h"
+#include "ui/result_board.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Pad rumble: light when the player is hurt, strong for an explosion within
 // 200 px of the player, the strongest of a frame served once at its end.
-#include "app/rumble.h"
 #include "app_test_support.h"
 #include "battle/hits.h"
 #include "battle/player.h"
+#include "core/rumble.h"
 #include "platform/pad_device.h"
 
 namespace {

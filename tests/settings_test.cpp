@@ -7,9 +7,10 @@
 #include <fstream>
 #include <random>
 
-#include "app/main_loop.h"
 #include "app_test_support.h"
 #include "child_process_support.h"
+#include "shell/launcher.h"
+#include "shell/main_loop.h"
 
 namespace {
 

@@ -12,18 +12,19 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/main_loop.h"
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
+#include "core/app_state.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy_death.h"
 #include "enemy/enemy_types.h"
 #include "enemy/spawner.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "shell/main_loop.h"
+#include "ui/battle_scene.h"
 #include "ui/cutins.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "replay_run_support.h"
 
 namespace {

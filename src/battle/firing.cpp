@@ -1,17 +1,18 @@
 // Firing patterns, the shot pool, and the flight of shots and cartridge cases.
 #include "battle/firing.h"
-#include "app/sound_effects.h"
 
-#include "app/app_state.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
-#include "battle/angles.h"
+#include "core/sound_effects.h"
+
+#include "arena/angles.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
-#include "ui/effects.h"
 
 Shot shots[kShotCount];
 

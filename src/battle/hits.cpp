@@ -1,23 +1,20 @@
 // Shot hits, explosions, kills, combo and score.
 #include "battle/hits.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "app/rumble.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/player.h"
-#include "battle/pool.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"
 #include "enemy/spawner.h"
 #include "platform/platform.h"
-#include "ui/effects.h"
-
-Explosion explosions[kExplosionCount];
 
 namespace {
 
@@ -139,8 +136,6 @@ void PlayerBlast(const Explosion& explosion) {
 
 }  // namespace
 
-void ClearExplosions() { ClearPool(explosions); }
-
 void ResolveShotHits() {
     UpdateComboTimer();
     UpdateHitIndicator();
@@ -164,14 +159,6 @@ void UpdateExplosions() {
             }
         }
     }
-}
-
-void SpawnExplosion(double x, double y, double angle, int32_t damage, uint8_t fromEnemy) {
-    Explosion* free = FirstFree(explosions);
-    if (free == nullptr) return;
-    *free = Explosion{1, x, y, angle, damage, 0, fromEnemy};
-    RequestSound(kSoundExplosion);
-    if (WithinDistance(kRumbleExplosionRange, x, y, player.x, player.y)) RequestRumble(RUMBLE_EXPLOSION);
 }
 
 void CreditKill(int enemySlot) {
@@ -215,4 +202,3 @@ bool SegmentHitsCircle(float x1, float y1, float x2, float y2, float cx, float c
     return (x2 - x1) * (cx - x1) + (y2 - y1) * (cy - y1) > 0 && (x1 - x2) * (cx - x2) + (y1 - y2) * (cy - y2) > 0;
 }
 
-bool WithinDistance(int32_t r, double ax, double ay, double bx, double by) { return std::hypot(ax - bx, ay - by) <= r; }

@@ -1,22 +1,20 @@
 // The player: movement, aim, the hand-over to weapons and supplies, and damage.
 #include "battle/player.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cmath>
 
-#include "app/input.h"
-#include "app/rumble.h"
-#include "app/sound_control.h"
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
 #include "battle/hits.h"
 #include "battle/supplies.h"
 #include "battle/weapons.h"
+#include "core/input.h"
+#include "core/rumble.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_attacks.h"
 #include "platform/platform.h"
-#include "ui/cutins.h"
-
-Player player;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The position skill: its cut-in, the running skill of each position class,
 // and the air strike of position 4 with its target markers.
-#include "app/input.h"
-#include "app/sound_effects.h"
-#include "app/sound_control.h"
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
+#include "arena/pool.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "battle/pool.h"
+#include "core/input.h"
+#include "core/sound_control.h"
+#include "core/sound_effects.h"
 #include "platform/platform.h"
 
 AirstrikeMarker airstrikeMarkers[kAirstrikeMarkerCount];

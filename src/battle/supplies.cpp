@@ -1,15 +1,14 @@
 // Supplies lying on the floor and their pick-up; each kind is taken only when of use.
 #include "battle/supplies.h"
-#include "app/sound_effects.h"
+
+#include "core/sound_effects.h"
 
 #include <cmath>
 
-#include "app/sound_control.h"
+#include "arena/pool.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
-
-Supply supplies[kSupplyCount];
+#include "core/sound_control.h"
 
 namespace {
 
@@ -60,8 +59,6 @@ bool TakeSupply(const Supply& supply) {
 bool InReach(const Supply& supply) { return std::hypot(player.x - supply.x, player.y - supply.y) <= kPickUpRange; }
 
 }  // namespace
-
-void ClearSupplies() { ClearPool(supplies); }
 
 void CollectSupplies() {
     for (Supply& supply : supplies) {

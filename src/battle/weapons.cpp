@@ -1,13 +1,14 @@
 // The weapon table, the loadouts, the two carried slots, switching and reloads.
 #include "battle/weapons.h"
-#include "app/sound_effects.h"
 
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
+#include "core/sound_effects.h"
+
+#include "arena/battle_state.h"
 #include "battle/firing.h"
 #include "battle/player.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 
 WeaponDef weaponTable[kWeaponCount];

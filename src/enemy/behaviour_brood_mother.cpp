@@ -1,5 +1,5 @@
 // BroodMother: walks up to the player and releases ten minions at a time.
-#include "app/sound_control.h"
+#include "core/sound_control.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"

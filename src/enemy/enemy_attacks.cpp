@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/assets.h"
-#include "app/sound_control.h"
-#include "battle/hits.h"
-#include "battle/pool.h"
+#include "arena/explosions.h"
+#include "arena/pool.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_update.h"
 #include "platform/platform.h"
 

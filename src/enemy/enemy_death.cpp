@@ -1,15 +1,16 @@
 // An enemy's death: freeing the slot, the sound, the stain and the supply drop.
 #include "enemy/enemy_death.h"
-#include "app/sound_effects.h"
 
-#include "app/assets.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
-#include "battle/pool.h"
-#include "battle/supplies.h"
+#include "core/sound_effects.h"
+
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
+#include "arena/supply_pool.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
-#include "ui/effects.h"
 
 namespace {
 

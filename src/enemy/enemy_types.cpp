@@ -1,7 +1,7 @@
 // The enemy type table and the 256-slot enemy pool.
 #include "enemy/enemy_types.h"
 
-#include "battle/pool.h"
+#include "arena/pool.h"
 
 EnemyType enemyTypes[kEnemyTypeCount];
 Enemy enemies[kEnemyCount];

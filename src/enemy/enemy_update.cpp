@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "battle/player.h"
+#include "arena/player_state.h"
 #include "enemy/behaviours.h"
 #include "enemy/enemy_death.h"
 #include "enemy/enemy_types.h"

@@ -1,7 +1,7 @@
 // The per-frame enemy pass, the behaviour dispatch and the shared movement rules.
 #pragma once
 
-#include "battle/angles.h"
+#include "arena/angles.h"
 
 void UpdateEnemies();
 void RunEnemyBehaviour(int slot);

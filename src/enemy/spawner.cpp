@@ -1,7 +1,7 @@
 // The wave spawner: beats, class quotas and edge placement.
 #include "enemy/spawner.h"
 
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "enemy/enemy_types.h"
 #include "enemy/enemy_update.h"
 #include "platform/platform.h"

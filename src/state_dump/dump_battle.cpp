@@ -1,16 +1,15 @@
 // The dump's battle sections: the battle state with its captions, the player,
 // the two weapon slots and the live-record counts of every pool; then the
 // enemy and combat sections.
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
+#include "arena/pool.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "battle/pool.h"
 #include "battle/weapons.h"
 #include "dump.h"
 #include "dump_enemies.h"
-#include "ui/cutins.h"
-#include "ui/effects.h"
 
 void DumpBattle(JsonWriter& json) {
     const BattleState& b = battle;

@@ -1,8 +1,8 @@
 // The replay dump's enemy and combat sections.
 #include "dump_enemies.h"
 
+#include "arena/pool.h"
 #include "battle/hits.h"
-#include "battle/pool.h"
 #include "battle/supplies.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"

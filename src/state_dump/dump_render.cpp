@@ -1,9 +1,9 @@
 // The replay dump's render, tutorial and result-board sections.
-#include "app/app_state.h"
-#include "battle/battle_state.h"
-#include "battle/result_board.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
 #include "dump.h"
 #include "ui/battle_render.h"
+#include "ui/result_board.h"
 #include "ui/tutorial.h"
 
 namespace {

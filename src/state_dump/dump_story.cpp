@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/settings.h"
-#include "battle/result_board.h"
+#include "core/settings.h"
 #include "dump.h"
+#include "story/story_progress.h"
 #include "ui/story_screens.h"
 
 namespace {

@@ -5,19 +5,19 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "battle/angles.h"
-#include "battle/battle_state.h"
+#include "arena/angles.h"
+#include "arena/battle_state.h"
+#include "arena/effects.h"
 #include "battle/firing.h"
 #include "battle/hits.h"
 #include "battle/player.h"
 #include "battle/supplies.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_types.h"
 #include "ui/cutins.h"
-#include "ui/effects.h"
 #include "ui/render_steps.h"
 
 int32_t damageFlashAlpha;

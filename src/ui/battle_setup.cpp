@@ -1,15 +1,16 @@
 // The free-battle setup: a stage, then a loadout, then a level starts the battle.
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
-#include "battle/result_board.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
+#include "ui/battle_scene.h"
 #include "ui/menu_steps.h"
 #include "ui/render_steps.h"
+#include "ui/result_board.h"
 #include "ui/scene_pictures.h"
 #include "ui/story_screens.h"
 

@@ -1,19 +1,19 @@
 // The pages around a story mission: the chapter picture and the mission's
 // briefing before it, the debriefing over the stage's arena after it.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
-#include "battle/result_board.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
+#include "story/story_progress.h"
+#include "ui/battle_scene.h"
 #include "ui/render_steps.h"
 #include "ui/story_screens.h"
 #include "ui/widgets.h"
 
 namespace {
 
-constexpr int kStoryMode = 0;
 constexpr int kMissionSeconds = 30;
 
 // Page 2m is mission m's briefing, page 2m + 1 its debriefing.
@@ -40,7 +40,7 @@ void RunBriefingPages(bool visible)
     }
     DrawImage(0, 0, MissionPage(0), 1);
     if (PageConfirmed(visible)) {
-        StartBattle(missionChapter, missionLoadout, missionLevel, kStoryMode, 50 * (missionLevel + 1),
+        StartBattle(missionChapter, missionLoadout, missionLevel, MODE_STORY, 50 * (missionLevel + 1),
                     kMissionSeconds);
         SceneId = SCENE_BATTLE;
     }

@@ -1,10 +1,10 @@
 // The Config screen: three volume rows of eleven cells, the mouse sensitivity
 // buttons and read-out, and the screen-noise switch.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"

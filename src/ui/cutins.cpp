@@ -2,13 +2,10 @@
 // advance only on frames in which the battle is drawn.
 #include "ui/cutins.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
 #include "platform/platform.h"
-
-int32_t cutInAlpha;
-int32_t startCutInActive;
 
 namespace {
 

@@ -1,10 +1,7 @@
 // The start, clear and time-up captions of a battle.
 #pragma once
 
-#include <cstdint>
-
-extern int32_t cutInAlpha;
-extern int32_t startCutInActive;
+// Their alpha and the start caption flag are the battle's (arena/battle_state.h).
 
 void DrawStartCutIn();
 void DrawClearCutIn();

@@ -1,7 +1,7 @@
 // The controls help screen.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
 #include "ui/widgets.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/assets.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
+#include "core/assets.h"
 #include "ui/render_steps.h"
 
 namespace {

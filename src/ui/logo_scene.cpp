@@ -1,8 +1,8 @@
 // The three start-up logos: each fades in, holds, fades out; then the title
 // (or the screen a start option named).
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "platform/platform.h"
 #include "ui/front_end.h"
 

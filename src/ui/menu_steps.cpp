@@ -1,8 +1,8 @@
 #include "ui/menu_steps.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/story_screens.h"
 

@@ -2,7 +2,7 @@
 // select: finding the hovered item of a list, the level step and stepping back.
 #pragma once
 
-#include "app/input.h"
+#include "core/input.h"
 #include "ui/widgets.h"
 
 // Where a list item sits and the image whose size is its hit box.

@@ -2,12 +2,12 @@
 // leads to the briefing. Unlocks are worked out here and announced by a banner.
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
-#include "battle/result_board.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
+#include "story/story_progress.h"
 #include "ui/menu_steps.h"
 #include "ui/mission_names.h"
 #include "ui/scene_pictures.h"

@@ -3,13 +3,13 @@
 // low-health, fade and damage overlays and the position-skill cut-in.
 #include <numbers>
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/settings.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
 #include "battle/player.h"
 #include "battle/weapons.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "ui/battle_render.h"
 #include "ui/render_steps.h"
 

@@ -1,8 +1,8 @@
 // The record board: the images of the unlocks earned so far.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/settings.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/settings.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 #include "ui/story_screens.h"
 #include "ui/widgets.h"

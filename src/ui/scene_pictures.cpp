@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/assets.h"
+#include "core/app_state.h"
+#include "core/assets.h"
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
 #include "ui/render_steps.h"

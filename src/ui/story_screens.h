@@ -1,15 +1,15 @@
 // The story and free-battle screens: the free-battle setup (stage, loadout,
-// level), the mission select (chapter, mission, level) with its unlock rules
-// and banner, the briefing and debriefing pages and the record board.
+// level), the mission select (chapter, mission, level) with its unlock
+// banner, the briefing and debriefing pages and the record board.
 #pragma once
 
 #include <cstdint>
 
+#include "story/story_progress.h"
+
 constexpr int kStageChoices = 6;
 constexpr int kLoadoutChoices = 12;
 constexpr int kLevelChoices = 4;
-constexpr int kChapterCount = 6;
-constexpr int kMissionRows = 3;
 
 // Free-battle setup. Each hovered value runs 0..count-1, count meaning none,
 // with the previous frame's value beside it for the hover sound.
@@ -49,9 +49,6 @@ void RunRecordBoard();
 
 // The loadout a mission is played with.
 int MissionLoadout(int chapter, int row);
-// Opens chapters, third missions and the final flag from the cleared
-// missions; flags only ever go from locked (1) to open (0).
-void ApplyUnlockRules();
 // Starts the banner for flags that differ from their working copies, then
 // refreshes the copies.
 void CheckUnlockBanner();

@@ -1,10 +1,11 @@
 // The title menu: tutorial, Config, Help and Exit, over the spinning maker's logo.
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
+#include "ui/battle_scene.h"
 #include "ui/front_end.h"
 #include "ui/scene_pictures.h"
 #include "ui/widgets.h"
@@ -31,7 +32,7 @@ void PressButton(int index) {
     switch (index) {
     case kButtonTutorial:
         RequestSound(kSoundConfirm);
-        StartBattle(6, 8, 0, 2, 25, 90);
+        StartTutorialBattle();
         PrepareBattlePictures(battle.stage, battle.loadout);
         FadeLevel = 0;
         SceneId = SCENE_BATTLE;

@@ -3,9 +3,9 @@
 // Lines are cut by the messages' code page 932 length, 40 bytes a line.
 #include "ui/tutorial.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "battle/battle_state.h"
+#include "arena/battle_state.h"
+#include "core/app_state.h"
+#include "core/assets.h"
 #include "platform/platform.h"
 #include "ui/tutorial_messages.h"
 

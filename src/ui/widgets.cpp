@@ -1,9 +1,9 @@
 #include "ui/widgets.h"
 
-#include "app/app_state.h"
-#include "app/assets.h"
-#include "app/input.h"
-#include "app/sound_control.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/sound_control.h"
 #include "platform/platform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // hover rule of button lists and the menu pointer.
 #pragma once
 
-#include "app/sound_effects.h"
+#include "core/sound_effects.h"
 
 extern int backHovered;  // pointer was over the Back button at its last test
 

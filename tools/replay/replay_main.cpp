@@ -7,10 +7,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/main_loop.h"
-#include "app/recorded_run.h"
-#include "app/scratch_folder.h"
-#include "state_dump/dump.h"
 #include "monkey_input.h"
 #include "platform/archive.h"
 #include "platform/headless.h"
@@ -19,6 +15,10 @@
 #include "platform/regular_file.h"
 #include "replay_options.h"
 #include "replay_script.h"
+#include "shell/main_loop.h"
+#include "shell/recorded_run.h"
+#include "shell/scratch_folder.h"
+#include "state_dump/dump.h"
 
 namespace {
 

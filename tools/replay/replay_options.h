@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_loop.h"
+#include "shell/main_loop.h"
 
 struct ScreenshotRequest {
     int frame;

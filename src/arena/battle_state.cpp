@@ -1,0 +1,5 @@
+#include "arena/battle_state.h"
+
+BattleState battle;
+int32_t cutInAlpha;
+int32_t startCutInActive;

@@ -1,0 +1,3 @@
+#include "arena/player_state.h"
+
+Player player;
