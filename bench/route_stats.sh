@@ -7,7 +7,10 @@
 # turns so that the machine's drift hits them alike, every run's `--stats`
 # is printed, then the route's worst figures: the largest work and present
 # times, the largest 99th percentile of work, the longest loading work, the
-# peak memory and the five slowest frames of the whole route. Each game plays
+# peak memory, the draws skipped for pictures not decoded yet (each a
+# flicker) and the five slowest frames of the whole route. The games play
+# through SDL's dummy audio device unless SDL_AUDIODRIVER says otherwise, so
+# that sounds are decoded and mixed as on a player's machine. Each game plays
 # the data.VUZOdE beside it, so builds whose archives differ compare fairly.
 # Usage: route_stats.sh GAME_BINARY...
 set -uo pipefail
@@ -51,12 +54,13 @@ run() {
     through_logos
     eval "$scenario"
     quit_through_quit_box
-    grep -E '^(frames|work|present|slowest|loading|memory)' "$work/game.log" | tee -a "$log"
+    grep -E '^(frames|work|present|slowest|skipped|loading|memory)' "$work/game.log" | tee -a "$log"
 }
 
 require_x_tools
 start_x
 export XDG_RUNTIME_DIR="$work"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 for game in "${games[@]}"; do : >"$work/$(basename "$(dirname "$game")")-$(basename "$game").log"; done
 for stage in title 0 1 2 3 4 5; do
     for game in "${games[@]}"; do
@@ -75,8 +79,9 @@ for game in "${games[@]}"; do
     awk '/^work/ { if ($7 > p99) p99 = $7; if ($10 > work) work = $10 }
          /^present/ { if ($10 > present) present = $10 }
          /^loading/ { if ($2 > loading) loading = $2 }
+         /^skipped/ { skipped += $2 }
          /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb }
-         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms; loading max %.1f ms; peak %.1f MB\n",
-               work, p99, present, loading, memory }' "$log"
+         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms; loading max %.1f ms; peak %.1f MB; skipped draws %d\n",
+               work, p99, present, loading, memory, skipped }' "$log"
     grep '^slowest' "$log" | sed 's/[(),:]/ /g' | sort -k6,6gr | head -5
 done

@@ -1,5 +1,5 @@
-// Ogg Vorbis on hostile files: decoded whole at load, and streamed as music
-// that loops. The page checksums are made right first, so that mutations
+// Ogg Vorbis on hostile files: checked at load, decoded whole as an effect,
+// and streamed as music that loops. The page checksums are made right first, so that mutations
 // reach the Vorbis decoder instead of stopping at the page check.
 #include <ogg/ogg.h>
 
@@ -50,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     SealPages(bytes);
     std::string error;
-    DecodeSound(bytes, false, error);
-    std::shared_ptr<SoundData> loaded = DecodeSound(bytes, true, error);
-    if (loaded) PlayLooping(*loaded, bytes);
+    std::shared_ptr<SoundData> loaded = CheckSound(bytes, false, error);
+    if (!loaded) return 0;
+    DecodeSamples(*loaded);
+    PlayLooping(*loaded, bytes);
     return 0;
 }

@@ -10,26 +10,27 @@
 namespace {
 
 constexpr MixPosition kOneFrame = MixPosition{1} << kMixFractionBits;
+constexpr float kFullScale = 32768.0f;
 
 TEST(SoundMixer, SumsVoicesWithTheirGains) {
-    const float stereo[] = {0.1f, -0.2f, 0.3f, 0.4f, -0.5f, 0.6f};
-    const float mono[] = {0.8f, -0.4f, 0.2f};
+    const int16_t stereo[] = {3277, -6554, 9830, 13107, -16384, 19661};
+    const int16_t mono[] = {26214, -13107, 6554};
     std::vector<float> out(6, 0.0f);
     MixPosition first = 0, second = 0;
     EXPECT_EQ(MixResampled(out.data(), 3, {stereo, 3, 2}, nullptr, first, kOneFrame, 1.0f), 3);
     EXPECT_EQ(MixResampled(out.data(), 3, {mono, 3, 1}, nullptr, second, kOneFrame, 0.5f), 3);
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_FLOAT_EQ(out[2 * frame], stereo[2 * frame] + 0.5f * mono[frame]);
-        EXPECT_FLOAT_EQ(out[2 * frame + 1], stereo[2 * frame + 1] + 0.5f * mono[frame]);
+        EXPECT_FLOAT_EQ(out[2 * frame], (stereo[2 * frame] + 0.5f * mono[frame]) / kFullScale);
+        EXPECT_FLOAT_EQ(out[2 * frame + 1], (stereo[2 * frame + 1] + 0.5f * mono[frame]) / kFullScale);
     }
     EXPECT_EQ(first, 3 * kOneFrame);
 }
 
 TEST(SoundMixer, ResamplesAndStopsWhereTheNextFrameIsUnknown) {
-    const float ramp[] = {0.0f, 1.0f, 2.0f};
-    const float after[] = {4.0f, 4.0f};
+    const int16_t ramp[] = {0, 1024, 2048};
+    const int16_t after[] = {4096, 4096};
     struct Case {
-        const float* next;
+        const int16_t* next;
         int written;
         std::vector<float> left;
     };
@@ -42,7 +43,7 @@ TEST(SoundMixer, ResamplesAndStopsWhereTheNextFrameIsUnknown) {
         MixPosition position = 0;
         const int written = MixResampled(out.data(), 8, {ramp, 3, 1}, c.next, position, kOneFrame / 2, 1.0f);
         ASSERT_EQ(written, c.written);
-        for (int i = 0; i < written; ++i) EXPECT_FLOAT_EQ(out[2 * i], c.left[i]) << "frame " << i;
+        for (int i = 0; i < written; ++i) EXPECT_FLOAT_EQ(out[2 * i], c.left[i] * 1024 / kFullScale) << "frame " << i;
         EXPECT_FLOAT_EQ(out[2 * written], 0.0f);
         EXPECT_EQ(position, kOneFrame / 2 * static_cast<MixPosition>(written));
     }

@@ -8,14 +8,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "platform/background_work.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 #include "platform/sound_internal.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +139,13 @@ const LoadCase kLoadCases[] = {
     {"music streamed", "music.ogg", SOUND_LOAD_COMPRESSED, 1500},
     {"22 kHz mono music streamed", "music22.ogg", SOUND_LOAD_COMPRESSED, 1500},
 };
+
+// Returns once every task given to the background worker so far has run.
+void WaitForBackgroundWork() {
+    std::promise<void> reached;
+    RunInBackground([&reached] { reached.set_value(); });
+    reached.get_future().wait();
+}
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -428,35 +438,94 @@ TEST_F(SoundTest, UnmixableRatesAndLayoutsAreRefusedByName) {
     }
 }
 
-// One byte of one of our tracks changed, checksums made right again: decoded
-// at load it is refused, but as streamed music it loads, and looping it once
-// made libvorbis divide by zero on the audio thread. The voice stops, the
-// file is named once, later plays are refused, and other music plays on.
-TEST_F(SoundTest, DamagedStreamStopsOnceAndOtherMusicPlaysOn) {
+// One byte of one of our tracks changed, checksums made right again: its
+// pages and headers are whole, so it loads either way; decoding it (whole,
+// at its first mix, or as streamed music looping) made libvorbis divide by
+// zero. The voice stops, the file is named once, later plays are refused,
+// and other music plays on.
+TEST_F(SoundTest, DamagedSoundStopsOnceAndOtherMusicPlaysOn) {
     WriteSoundFile("crafted-residue.ogg", FixtureBytes("crafted-residue.ogg"));
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Load("crafted-residue.ogg", SOUND_LOAD_DECODED), -1);
-    ::testing::internal::GetCapturedStderr();
-    const int damaged = Load("crafted-residue.ogg", SOUND_LOAD_COMPRESSED);
-    ASSERT_GT(damaged, 0);
-    ASSERT_TRUE(SoundIsStreamed(damaged));
-    const int music = Load(kMusicTones.name, SOUND_LOAD_COMPRESSED);
+    for (const int mode : {SOUND_LOAD_DECODED, SOUND_LOAD_COMPRESSED}) {
+        SCOPED_TRACE(mode);
+        const int damaged = Load("crafted-residue.ogg", mode);
+        ASSERT_GT(damaged, 0);
+        ASSERT_EQ(SoundIsStreamed(damaged), mode == SOUND_LOAD_COMPRESSED);
+        const int music = Load(kMusicTones.name, SOUND_LOAD_COMPRESSED);
 
-    constexpr int kBlock = 1024;
-    std::vector<float> mix(2 * kBlock);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), 0);
-    EXPECT_EQ(PlaySound(music, PLAY_LOOP, 1), 0);
-    for (int round = 0; round < 3; ++round) {
-        for (int block = 0; block < 100; ++block) RenderAudio(mix.data(), kBlock, 44100);  // loops many times
-        EXPECT_EQ(IsSoundPlaying(damaged), 0);
-        EXPECT_EQ(IsSoundPlaying(music), 1);
-        EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), -1) << "asked again, as a battle does while it is silent";
+        constexpr int kBlock = 1024;
+        std::vector<float> mix(2 * kBlock);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), 0);
+        EXPECT_EQ(PlaySound(music, PLAY_LOOP, 1), 0);
+        for (int round = 0; round < 3; ++round) {
+            for (int block = 0; block < 100; ++block) RenderAudio(mix.data(), kBlock, 44100);  // loops many times
+            EXPECT_EQ(IsSoundPlaying(damaged), 0);
+            EXPECT_EQ(IsSoundPlaying(music), 1);
+            EXPECT_EQ(PlaySound(damaged, PLAY_LOOP, 1), -1) << "asked again, as a battle does while it is silent";
+        }
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("crafted-residue.ogg"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_GT(*std::max_element(mix.begin(), mix.end()), 0.1f) << "the other music is heard";
+        DeleteSound(damaged);
+        DeleteSound(music);
     }
-    const std::string message = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("crafted-residue.ogg"), std::string::npos) << message;
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_GT(*std::max_element(mix.begin(), mix.end()), 0.1f) << "the other music is heard";
+}
+
+// Loading only checks an effect; a headless run holds its file until
+// something mixes it, then its samples at 16 bits.
+TEST_F(SoundTest, EffectsHoldTheirFileUntilMixed) {
+    for (const ToneFile* tone = kTones; tone != &kMusicTones; ++tone) {
+        SCOPED_TRACE(tone->name);
+        const size_t before = SoundBytes();
+        const int sound = Load(tone->name, SOUND_LOAD_DECODED);
+        EXPECT_EQ(SoundBytes() - before, ToneBytes(*tone).size());
+        PlaySound(sound, PLAY_BACKGROUND, 1);
+        std::vector<float> mix(2 * 441);
+        RenderAudio(mix.data(), 441, 44100);
+        const size_t frames = size_t(tone->milliseconds) * tone->rate / 1000;
+        EXPECT_EQ(SoundBytes() - before, frames * tone->channels * sizeof(int16_t));
+        DeleteSound(sound);
+    }
+}
+
+// With a device, effects are decoded in the background from their load on.
+// One played before its samples are in streams its file meanwhile: what the
+// mix hears is the same, whenever the samples arrive.
+TEST_F(SoundTest, EffectPlayedBeforeItsSamplesAreInIsHeardWhole) {
+    constexpr int kBlock = 441;  // 10 ms
+    constexpr int kReplayBlock = 35;  // after the 300 ms tone's end
+    constexpr int kBlocks = 60;
+    for (const ToneFile* tone = kTones; tone != &kMusicTones; ++tone) {
+        SCOPED_TRACE(tone->name);
+        const size_t samplesBytes = size_t(tone->milliseconds) * tone->rate / 1000 * tone->channels * sizeof(int16_t);
+        std::vector<float> heard[2];
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            DecodeSoundsAhead(ahead == 1);
+            std::promise<void> release;
+            RunInBackground([held = release.get_future().share()] { held.wait(); });  // keeps the samples out
+            const int sound = Load(tone->name, SOUND_LOAD_DECODED);
+            PlaySound(sound, PLAY_BACKGROUND, 1);
+            heard[ahead].resize(2 * kBlock * kBlocks);
+            for (int block = 0; block < kBlocks; ++block) {
+                if (block == 10) release.set_value();  // the samples arrive mid-play
+                if (block == kReplayBlock) {
+                    EXPECT_EQ(IsSoundPlaying(sound), 0);
+                    WaitForBackgroundWork();
+                    EXPECT_EQ(SoundBytes(), samplesBytes) << "decoded, the file let go";
+                    PlaySound(sound, PLAY_BACKGROUND, 1);
+                }
+                RenderAudio(&heard[ahead][2 * kBlock * block], kBlock, 44100);
+            }
+            DeleteSound(sound);
+        }
+        float loudest = 0.0f;
+        for (size_t i = 0; i < heard[0].size(); ++i) {
+            ASSERT_EQ(heard[0][i], heard[1][i]) << "sample " << i;
+            loudest = std::max(loudest, std::fabs(heard[0][i]));
+        }
+        EXPECT_GT(loudest, 0.3f);
+    }
 }
 
 }  // namespace

@@ -213,6 +213,13 @@ int DeleteImage(int image) {
     return 0;
 }
 
+void PrepareImages(const int* images, int count) {
+    if (!DecodesOnWorkers()) return;  // decoded at their first draw anyway
+    for (int i = 0; i < count; ++i) {
+        if (const DrawableImage* image = FindDrawableImage(images[i])) PreparePicture(*image->picture);
+    }
+}
+
 void SetImageColourDepth(int bits) { colourDepth_ = bits == 16 ? 16 : 32; }
 
 std::string ImageSource(int image) {

@@ -12,6 +12,9 @@ namespace {
 
 // About three seconds of frames: what a scene draws within them stays.
 constexpr int kKeptFrames = 180;
+// A prepared picture counts as drawn this far ahead (about half a minute, what
+// a player may spend on the screens before its scene) until it is drawn.
+constexpr int kPreparedFrames = 1800;
 
 struct Cache {
     std::vector<Picture*> pictures;  // every live one, with or without pixels
@@ -19,8 +22,10 @@ struct Cache {
     size_t mostBytes = 0;
     size_t budget = 0;  // 0: the default for the mode
     int loads = 0;
-    std::vector<Picture*> asked;  // real window: drawn without pixels, for the worker
+    std::vector<Picture*> asked;     // real window: drawn without pixels, for the worker
+    std::vector<Picture*> prepared;  // real window: about to be drawn, for the worker
     Picture* decoding = nullptr;  // the one the worker has, if it is still wanted
+    long skippedDraws = 0;
 };
 
 // Never destroyed: the image table, destroyed at exit in an order of its
@@ -43,6 +48,7 @@ void Forget(Picture* picture) {
     LetGo(*picture);
     std::erase(cache_.pictures, picture);
     std::erase(cache_.asked, picture);
+    std::erase(cache_.prepared, picture);
     if (cache_.decoding == picture) cache_.decoding = nullptr;
     delete picture;
 }
@@ -120,9 +126,16 @@ SharedPicture AddPicture(Picture* picture) {
     return SharedPicture(picture, Forget);
 }
 
-void Ask(Picture& picture) {
-    if (picture.decoding || std::find(cache_.asked.begin(), cache_.asked.end(), &picture) != cache_.asked.end()) return;
-    cache_.asked.push_back(&picture);
+void Queue(std::vector<Picture*>& queue, Picture& picture) {
+    if (picture.decoding || std::find(queue.begin(), queue.end(), &picture) != queue.end()) return;
+    queue.push_back(&picture);
+}
+
+Picture* TakeFirst(std::vector<Picture*>& queue) {
+    if (queue.empty()) return nullptr;
+    Picture* picture = queue.front();
+    queue.erase(queue.begin());
+    return picture;
 }
 
 void CollectDecoded() {
@@ -137,13 +150,14 @@ void CollectDecoded() {
     TrimPictures();
 }
 
-// What a frame asked for first; else, once the loads are done, a picture
-// never decoded, in load order, that fits in what the budget has left.
+// What a frame asked for first, then what a scene is about to draw; else,
+// once the loads are done, a picture never decoded, in load order, that fits
+// in what the budget has left.
 Picture* NextToDecode() {
-    if (!cache_.asked.empty()) {
-        Picture* picture = cache_.asked.front();
-        cache_.asked.erase(cache_.asked.begin());
-        return picture;
+    for (std::vector<Picture*>* queue : {&cache_.asked, &cache_.prepared}) {
+        while (Picture* picture = TakeFirst(*queue)) {
+            if (picture->pixels.empty() && !picture->lost) return picture;
+        }
     }
     if (LoadsWaiting()) return nullptr;  // the loads come first
     for (Picture* picture : cache_.pictures) {
@@ -171,9 +185,12 @@ SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureS
 const uint32_t* PixelsForDrawing(Picture& picture) {
     picture.lastDrawn = std::max(PresentedFrames(), 0);
     if (picture.lost) return nullptr;
+    // The worker may have finished it since the last frame ended.
+    if (picture.pixels.empty() && cache_.decoding == &picture) CollectDecoded();
     if (picture.pixels.empty()) {
         if (DecodesOnWorkers()) {
-            Ask(picture);
+            Queue(cache_.asked, picture);
+            ++cache_.skippedDraws;
             return nullptr;
         }
         std::optional<DecodedImage> image = ReadPicture(picture.path, picture.colourDepth);
@@ -182,6 +199,11 @@ const uint32_t* PixelsForDrawing(Picture& picture) {
         TrimPictures();
     }
     return picture.pixels.data();
+}
+
+void PreparePicture(Picture& picture) {
+    picture.lastDrawn = std::max(picture.lastDrawn, std::max(PresentedFrames(), 0) + kPreparedFrames);
+    if (picture.pixels.empty() && !picture.lost) Queue(cache_.prepared, picture);
 }
 
 void DecodePicturesAhead() {
@@ -211,6 +233,8 @@ void TrimPictures() {
 
 size_t PictureBytes() { return cache_.bytes; }
 
+long SkippedPictureDraws() { return cache_.skippedDraws; }
+
 size_t MostPictureBytes() { return cache_.mostBytes; }
 
 void SetPictureBudget(size_t bytes) {
@@ -223,6 +247,8 @@ void ResetPictureCache() {
     if (cache_.decoding) cache_.decoding->decoding = false;
     cache_.decoding = nullptr;
     cache_.asked.clear();
+    cache_.prepared.clear();
+    cache_.skippedDraws = 0;
     cache_.mostBytes = cache_.bytes;
     cache_.budget = 0;
 }

@@ -34,7 +34,7 @@ struct Picture {
     bool hasAlpha = false;         // some pixel is not fully opaque
     std::vector<SDL_Rect> visible; // per frame: the part with pixels not fully transparent
     std::vector<uint32_t> pixels;  // empty while let go or not decoded yet
-    int lastDrawn = -1;            // the frame, -1 before the first draw
+    int lastDrawn = -1;            // the frame, -1 before the first draw (ahead when prepared)
     int loadOrder = 0;             // pictures loaded first are expected to be shown first
     bool lost = false;             // could not be decoded again: draws nothing
     bool decoding = false;         // the worker is decoding it
@@ -53,9 +53,14 @@ SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureS
 // the worker still decodes them.
 const uint32_t* PixelsForDrawing(Picture& picture);
 
+// Real window: a picture a scene is about to draw. It is decoded before any
+// other the frames have not asked for, and kept as if drawn some while from
+// now (until it is drawn), so that the others make room for it first.
+void PreparePicture(Picture& picture);
+
 // Real window, once a frame: takes in what the worker decoded and gives it the
-// next picture: one a frame asked for, else one never decoded yet, in load
-// order, while the budget has room for it.
+// next picture: one a frame asked for, else one being prepared, else one never
+// decoded yet, in load order, while the budget has room for it.
 void DecodePicturesAhead();
 
 // Lets go of the pictures drawn least lately while over the budget. Safe at

@@ -70,6 +70,9 @@ void FlipScreen();
 double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
 // How the window shows the picture ("texture", "window pixels", ...); empty without a window.
 const char* PresentingWay();
+// Draws the window left out since the start because the picture's pixels were
+// not decoded yet (the picture shows a frame or two late: a flicker).
+long SkippedPictureDraws();
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);
@@ -101,6 +104,10 @@ int LoadImageGrid(const char* path, int count, int columns, int rows, int width,
 int GetImageSize(int image, int* width, int* height);  // 0, or -1 for an invalid handle
 int DeleteImage(int image);
 void SetImageColourDepth(int bits);  // 16 or 32, for images made afterwards
+// Images a scene is about to draw: the window decodes them ahead of the rest
+// and keeps them, so that they show from their first frame. Frames of one
+// grid share a picture; invalid handles are passed over.
+void PrepareImages(const int* images, int count);
 
 // ---- Sounds ----
 void SetSoundLoadMode(int mode);
@@ -127,7 +134,7 @@ struct MemoryUse {
     size_t imagesMost = 0;    // the most decoded pictures held at once (they are a cache with a budget)
     size_t resampled = 0;     // the turned-draw cache at its largest so far
     size_t text = 0;          // rendered strings kept for drawing again
-    size_t sounds = 0;        // effects decoded to samples, music kept compressed
+    size_t sounds = 0;        // effects as 16-bit samples (as files until decoded), music kept compressed
     size_t backBuffer = 0;    // the 1280 x 720 back buffer and, headless, the presented copy
     size_t archiveIndex = 0;  // the data archive's index (entries are read from the file)
     size_t peakResident = 0;  // the whole process at its largest; the rest is SDL, the GPU driver, libraries

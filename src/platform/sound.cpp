@@ -1,8 +1,12 @@
 // Sound handles and voices. Every handle owns one voice; duplicates share the
-// loaded data. Effects are decoded at load; music stays compressed and each
-// of its voices decodes as it plays. The audio callback mixes every playing
-// voice; without a device the voices move on with the clock instead, so
-// IsSoundPlaying is right either way.
+// loaded data. Loading only checks and measures a file. Music stays
+// compressed and each of its voices decodes as it plays. An effect's samples
+// are decoded ahead of need in the background while an audio device plays
+// them (a voice started before they are in streams the file meanwhile, so
+// nothing is lost or late); without a device they are decoded only if
+// something mixes them. The audio callback mixes every playing voice; without
+// a device the voices move on with the clock instead, so IsSoundPlaying is
+// right either way.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -10,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/background_work.h"
 #include "platform/data_files.h"
 #include "platform/devices.h"
 #include "platform/handles.h"
@@ -24,7 +29,7 @@ namespace {
 constexpr int kSoundSlots = 1024;
 // Longest gap the clock moves voices over in one go (keeps positions in range).
 constexpr int kLongestClockStepMs = 60 * 60 * 1000;
-constexpr float kSilentFrame[2] = {0.0f, 0.0f};
+constexpr int16_t kSilentFrame[2] = {0, 0};
 
 enum class SlotState : uint8_t { Free, Loading, Ready };
 
@@ -50,6 +55,7 @@ struct SoundTable {
     int loadMode = SOUND_LOAD_DECODED;
     bool clockStarted = false;
     int clockMs = 0;
+    bool decodeAhead = false;  // as a device does, for tests
 };
 
 SoundTable table_;
@@ -136,7 +142,7 @@ void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
     const SoundData& data = *slot.data;
     Voice& voice = slot.voice;
     const PcmView view{data.pcm.data(), static_cast<uint32_t>(data.frames), data.channels};
-    const float* after = voice.loop ? data.pcm.data() : kSilentFrame;
+    const int16_t* after = voice.loop ? data.pcm.data() : kSilentFrame;
     int done = 0;
     while (done < frames) {
         done += MixResampled(out + 2 * done, frames - done, view, after, voice.position, step, slot.gain);
@@ -149,8 +155,9 @@ void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
     }
 }
 
-// Said once, from the audio thread; later plays of the sound are refused.
-void RefuseStream(const SoundData& data) {
+// Said once, from whichever thread found the damage; later plays of the
+// sound are refused.
+void RefuseSound(const SoundData& data) {
     if (data.refused.exchange(true)) return;
     std::fprintf(stderr, "sound %s: damaged audio data; playing on without it\n", data.name.c_str());
 }
@@ -167,7 +174,12 @@ void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {
         const PcmView view{stream->Samples(), stream->Frames(), stream->Channels()};
         done += MixResampled(out + 2 * done, frames - done, view, nullptr, stream->Position(), step, slot.gain);
         if (done < frames && !stream->Refill(voice.loop)) {
-            if (stream->Failed()) RefuseStream(*slot.data);
+            if (stream->Failed()) {
+                RefuseSound(*slot.data);
+            } else {  // the last frame fades towards silence, as a decoded sound's does
+                const PcmView last{stream->Samples(), stream->Frames(), stream->Channels()};
+                MixResampled(out + 2 * done, frames - done, last, kSilentFrame, stream->Position(), step, slot.gain);
+            }
             EndVoice(voice);
             return;
         }
@@ -179,13 +191,38 @@ std::shared_ptr<const SoundData> LoadSoundFile(const std::string& path, bool str
     std::optional<std::vector<uint8_t>> bytes = ReadDataFile(path);
     if (!bytes) return nullptr;
     std::string error;
-    std::shared_ptr<SoundData> data = DecodeSound(std::move(*bytes), streamed, error);
+    std::shared_ptr<SoundData> data = CheckSound(std::move(*bytes), streamed, error);
     if (!data) {
         std::fprintf(stderr, "sound %s: %s\n", path.c_str(), error.c_str());
         return nullptr;
     }
     data->name = path;
     return data;
+}
+
+// The decoded samples take the checked file's place in every handle sharing
+// it; damaged data is refused instead. Called with the table locked.
+void TakeSamples(const std::shared_ptr<const SoundData>& checked, std::shared_ptr<const SoundData> decoded) {
+    if (!decoded) {
+        RefuseSound(*checked);
+        return;
+    }
+    for (SoundSlot& slot : table_.slots) {
+        if (slot.data == checked) slot.data = decoded;
+    }
+}
+
+bool DecodingAhead() { return AudioDeviceRunning() || table_.decodeAhead; }
+
+// While a device plays sounds, an effect is decoded as soon as it is loaded,
+// on the background worker, so that the loading itself stays short.
+void DecodeAheadWhenHeard(const std::shared_ptr<const SoundData>& data) {
+    if (!data->WaitsForSamples() || !DecodingAhead()) return;
+    RunInBackground([data] {
+        std::shared_ptr<const SoundData> decoded = DecodeSamples(*data);
+        Lock lock(table_.mutex);
+        TakeSamples(data, std::move(decoded));
+    });
 }
 
 void FinishLoad(int sound, std::shared_ptr<const SoundData> data) {
@@ -196,20 +233,26 @@ void FinishLoad(int sound, std::shared_ptr<const SoundData> data) {
         FreeSlot(*slot);
         return;
     }
+    DecodeAheadWhenHeard(data);
     slot->data = std::move(data);
     slot->state = SlotState::Ready;
 }
 
-// A streamed voice needs a new decoder when it starts over or has ended.
-bool NeedsNewStream(const SoundSlot& slot, int fromStart) {
-    if (!slot.data->streamed) return false;
-    const OggStream* stream = slot.voice.stream.get();
-    return fromStart || !stream || stream->Finished();
+// Music plays from a decoder of its own; so does an effect the device plays
+// before its samples are in.
+bool PlaysFromStream(const SoundData& data) { return data.streamed || (data.WaitsForSamples() && DecodingAhead()); }
+
+// Without a device, an effect's samples are decoded when first mixed.
+void DecodeForMixing(SoundSlot& slot) {
+    const std::shared_ptr<const SoundData> checked = slot.data;
+    TakeSamples(checked, DecodeSamples(*checked));
 }
 
 }  // namespace
 
 void SetSoundLoadMode(int mode) { table_.loadMode = mode; }
+
+void DecodeSoundsAhead(bool on) { table_.decodeAhead = on; }
 
 int LoadSound(const char* path, int /*buffers: every handle mixes itself*/) {
     if (!path) return -1;
@@ -218,6 +261,7 @@ int LoadSound(const char* path, int /*buffers: every handle mixes itself*/) {
         std::shared_ptr<const SoundData> data = LoadSoundFile(path, streamed);
         if (!data) return -1;
         Lock lock(table_.mutex);
+        DecodeAheadWhenHeard(data);
         return AddSlot(path, SlotState::Ready, std::move(data));
     }
     int sound;
@@ -241,15 +285,17 @@ int DuplicateSound(int sound, int /*buffers*/) {
 
 int PlaySound(int sound, int kind, int fromStart) {
     std::shared_ptr<const SoundData> data;
-    bool newStream = false;
+    bool keepStream = false;
     {
         Lock lock(table_.mutex);
         FollowClock();
         const SoundSlot* slot = ReadySlot(sound);
         if (!slot || slot->data->refused) return -1;
         data = slot->data;
-        newStream = NeedsNewStream(*slot, fromStart);
+        const OggStream* playing = slot->voice.stream.get();
+        keepStream = !fromStart && playing && !playing->Finished();  // resumed where it was
     }
+    const bool newStream = !keepStream && PlaysFromStream(*data);
     // Opening a decoder takes a while; the callback keeps mixing meanwhile.
     std::unique_ptr<OggStream> stream = newStream ? OggStream::Open(data) : nullptr;
     if (newStream && !stream) return -1;
@@ -258,7 +304,7 @@ int PlaySound(int sound, int kind, int fromStart) {
     if (!slot) return -1;
     Voice& voice = slot->voice;
     if (fromStart) Rewind(voice);
-    if (stream) std::swap(voice.stream, stream);  // the old one is freed unlocked
+    if (!keepStream) std::swap(voice.stream, stream);  // the old one is freed unlocked
     voice.loop = kind == PLAY_LOOP;
     voice.playing = data->frames > 0;
     return 0;
@@ -308,8 +354,13 @@ void RenderAudio(float* stereoOut, int frames, int outputRate) {
         for (SoundSlot& slot : table_.slots) {
             if (slot.state != SlotState::Ready || !slot.voice.playing) continue;
             const MixPosition step = MixStep(slot.data->rate, outputRate);
-            if (slot.data->streamed) {
+            if (slot.voice.stream) {
                 MixStreamed(slot, stereoOut, frames, step);
+                continue;
+            }
+            if (slot.data->WaitsForSamples() && !slot.data->refused) DecodeForMixing(slot);
+            if (slot.data->refused) {
+                EndVoice(slot.voice);
             } else {
                 MixDecoded(slot, stereoOut, frames, step);
             }
@@ -319,10 +370,12 @@ void RenderAudio(float* stereoOut, int frames, int outputRate) {
 }
 
 void ResetSounds() {
+    StopBackgroundWork();  // a decoding still running would take the lock
     Lock lock(table_.mutex);
     for (SoundSlot& slot : table_.slots) FreeSlot(slot);  // generations stay: old handles stay invalid
     table_.loadMode = SOUND_LOAD_DECODED;
     table_.clockStarted = false;
+    table_.decodeAhead = false;
 }
 
 size_t SoundBytes() {
@@ -331,7 +384,7 @@ size_t SoundBytes() {
     size_t bytes = 0;
     for (const SoundSlot& slot : table_.slots) {
         if (slot.data && counted.insert(slot.data.get()).second) {
-            bytes += slot.data->pcm.capacity() * sizeof(float) + slot.data->ogg.capacity();
+            bytes += slot.data->pcm.capacity() * sizeof(int16_t) + slot.data->ogg.capacity();
         }
     }
     return bytes;

@@ -83,10 +83,16 @@ bool OpenOgg(OggMemoryReader& reader, OggVorbis_File& file) {
     return false;
 }
 
-long ReadFloat(OggVorbis_File& file, float*** planes, int frames, int* link) {
+// Up to maxFrames interleaved 16-bit frames (the decoder's own rounding and
+// clipping); the count, 0 at the end, or an OV_ error.
+long ReadSamples(OggVorbis_File& file, int16_t* out, int maxFrames, int channels, int* link) {
     long result = OV_EFAULT;
-    if (!CatchingArithmeticTrap([&] { result = ov_read_float(&file, planes, frames, link); })) return OV_EFAULT;
-    return result;
+    const int bytes = maxFrames * channels * static_cast<int>(sizeof(int16_t));
+    const bool ran = CatchingArithmeticTrap([&] {
+        result = ov_read(&file, reinterpret_cast<char*>(out), bytes, /*bigendian*/ 0, /*word*/ 2, /*signed*/ 1, link);
+    });
+    if (!ran) return OV_EFAULT;
+    return result < 0 ? result : result / (channels * static_cast<long>(sizeof(int16_t)));
 }
 
 bool SeekToStart(OggVorbis_File& file) {
@@ -132,28 +138,20 @@ bool ReadLayout(OggVorbis_File& file, SoundData& data, std::string& error) {
     return true;
 }
 
-void Interleave(float** planes, long frames, int channels, float* out) {
-    for (long i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) *out++ = planes[c][i];
-    }
-}
-
-bool DecodeAll(OggVorbis_File& file, SoundData& data, std::string& error) {
+bool DecodeAll(OggVorbis_File& file, SoundData& data) {
     constexpr uint64_t kReserveLimit = 48000ull * 60 * 10;  // a length read from a damaged file proves nothing
-    data.pcm.reserve(std::min(data.frames, kReserveLimit) * data.channels);
+    constexpr int kReadFrames = 4096;
+    data.pcm.reserve((std::min(data.frames, kReserveLimit) + kReadFrames) * data.channels);
     for (;;) {
-        float** planes = nullptr;
-        int link = 0;
-        const long n = ReadFloat(file, &planes, 4096, &link);
-        if (n < 0) {
-            error = "damaged audio data";
-            return false;
-        }
-        if (n == 0) break;
         const size_t at = data.pcm.size();
-        data.pcm.resize(at + static_cast<size_t>(n) * data.channels);
-        Interleave(planes, n, data.channels, data.pcm.data() + at);
+        data.pcm.resize(at + size_t{kReadFrames} * data.channels);
+        int link = 0;
+        const long n = ReadSamples(file, data.pcm.data() + at, kReadFrames, data.channels, &link);
+        data.pcm.resize(at + static_cast<size_t>(std::max(n, 0L)) * data.channels);
+        if (n < 0) return false;
+        if (n == 0) break;
     }
+    data.pcm.shrink_to_fit();
     data.frames = data.pcm.size() / data.channels;
     return true;
 }
@@ -172,7 +170,7 @@ bool OggPagesIntact(const std::vector<uint8_t>& bytes) {
     return endOfStream;
 }
 
-std::shared_ptr<SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error) {
+std::shared_ptr<SoundData> CheckSound(std::vector<uint8_t> bytes, bool streamed, std::string& error) {
     if (!OggPagesIntact(bytes)) {
         error = "not a complete Ogg file (truncated or damaged)";
         return nullptr;
@@ -186,12 +184,23 @@ std::shared_ptr<SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed
             return nullptr;
         }
         if (!ReadLayout(ogg.file, *data, error)) return nullptr;
-        // Streaming a very short loop would mean seeking over and over in every
-        // callback, and its decoded form is small anyway.
-        data->streamed = streamed && data->frames >= static_cast<uint64_t>(data->rate);
-        if (!data->streamed && !DecodeAll(ogg.file, *data, error)) return nullptr;
     }
-    if (data->streamed) data->ogg = std::move(bytes);
+    // Streaming a very short loop would mean seeking over and over in every
+    // callback, and its decoded form is small anyway.
+    data->streamed = streamed && data->frames >= static_cast<uint64_t>(data->rate);
+    data->ogg = std::move(bytes);
+    return data;
+}
+
+std::shared_ptr<SoundData> DecodeSamples(const SoundData& checked) {
+    auto data = std::make_shared<SoundData>();
+    data->name = checked.name;
+    data->channels = checked.channels;
+    data->rate = checked.rate;
+    data->frames = checked.frames;
+    OggMemoryReader reader{checked.ogg.data(), checked.ogg.size(), 0};
+    ClosingOgg ogg;
+    if (!OpenOgg(reader, ogg.file) || !DecodeAll(ogg.file, *data)) return nullptr;
     return data;
 }
 
@@ -228,19 +237,17 @@ bool OggStream::Refill(bool loop) {
 
 // Stops at the first error: going on decoding after one is where a damaged
 // file makes libvorbis trap.
-int OggStream::Decode(float* out, int maxFrames) {
+int OggStream::Decode(int16_t* out, int maxFrames) {
     constexpr int kHolesSkipped = 8;
     int filled = 0;
     int holes = 0;
     while (filled < maxFrames && !failed_) {
-        float** planes = nullptr;
         int link = 0;
-        const long n = ReadFloat(file_, &planes, maxFrames - filled, &link);
+        const long n = ReadSamples(file_, out + filled * Channels(), maxFrames - filled, Channels(), &link);
         if (n == OV_HOLE && ++holes <= kHolesSkipped) continue;  // a missing page: play on past it
         if (n == 0) break;
         failed_ = n < 0 || n > maxFrames - filled || !SameLayout(link);
         if (failed_) break;
-        Interleave(planes, n, Channels(), out + filled * Channels());
         filled += static_cast<int>(n);
     }
     return filled;

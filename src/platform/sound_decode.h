@@ -1,5 +1,6 @@
-// Ogg Vorbis in memory: checking a file is whole, decoding it at load, and
-// streaming it while it plays. Platform-internal.
+// Ogg Vorbis in memory: checking a file is whole and measuring it at load,
+// decoding an effect's samples later, and streaming music while it plays.
+// Samples are 16-bit, as the decoder gives them. Platform-internal.
 #pragma once
 
 #include <vorbis/vorbisfile.h>
@@ -11,16 +12,20 @@
 #include <vector>
 
 // One loaded sound, shared by the handle that loaded it and its duplicates.
+// An effect is loaded checked and measured; its samples come later, in a
+// SoundData of their own that takes this one's place.
 struct SoundData {
     std::string name;             // the file, for messages
     int channels = 0;             // 1 or 2
     int rate = 0;                 // frames per second
     uint64_t frames = 0;          // length
     bool streamed = false;        // kept compressed and decoded while playing
-    std::vector<float> pcm;       // interleaved samples, when decoded at load
-    std::vector<uint8_t> ogg;     // the file itself, when streamed
-    // Set when a voice found the stream undecodable: it is not played again.
+    std::vector<int16_t> pcm;     // interleaved samples, once an effect is decoded
+    std::vector<uint8_t> ogg;     // the file itself, while streamed or not decoded yet
+    // Set when decoding found the data damaged: it is not played again.
     mutable std::atomic<bool> refused{false};
+
+    bool WaitsForSamples() const { return !streamed && !ogg.empty(); }
 };
 
 // Sample rates we mix (beyond them a file is damaged or hostile).
@@ -31,10 +36,13 @@ constexpr long kHighestSoundRate = 384000;
 // end-of-stream page: catches truncated and corrupted files before decoding.
 bool OggPagesIntact(const std::vector<uint8_t>& bytes);
 
-// Checks and decodes (or, when streamed, only checks and measures) a file;
-// nullptr with the reason in error when it is not usable. Sounds shorter
-// than a second are decoded even when streaming is asked for.
-std::shared_ptr<SoundData> DecodeSound(std::vector<uint8_t> bytes, bool streamed, std::string& error);
+// Checks and measures a file, keeping it whole; nullptr with the reason in
+// error when it is not usable. Sounds shorter than a second are effects even
+// when streaming is asked for.
+std::shared_ptr<SoundData> CheckSound(std::vector<uint8_t> bytes, bool streamed, std::string& error);
+// An effect's samples, in a SoundData that no longer holds the file; nullptr
+// when the data turns out damaged. Safe on any thread.
+std::shared_ptr<SoundData> DecodeSamples(const SoundData& checked);
 
 // A file held in memory, read through vorbisfile's callbacks.
 struct OggMemoryReader {
@@ -56,7 +64,7 @@ public:
     OggStream(const OggStream&) = delete;
     OggStream& operator=(const OggStream&) = delete;
 
-    const float* Samples() const { return samples_; }
+    const int16_t* Samples() const { return samples_; }
     uint32_t Frames() const { return frames_; }
     int Channels() const { return data_->channels; }
     // Read position within the chunk, in 32.32 fixed-point frames.
@@ -73,14 +81,14 @@ public:
 
 private:
     OggStream() = default;
-    int Decode(float* out, int maxFrames);
+    int Decode(int16_t* out, int maxFrames);
     bool SameLayout(int link);
 
     std::shared_ptr<const SoundData> data_;
     OggMemoryReader reader_;
     OggVorbis_File file_{};
     bool open_ = false;
-    float samples_[(kChunkFrames + 1) * 2] = {};
+    int16_t samples_[(kChunkFrames + 1) * 2] = {};
     uint32_t frames_ = 0;
     uint64_t position_ = 0;
     bool finished_ = false;

@@ -19,6 +19,10 @@ void ResetSounds();
 // after). The audio callback's work; tests call it to hear the mix.
 void RenderAudio(float* stereoOut, int frames, int outputRate);
 
+// For tests: effects decoded in the background from their load on, and
+// played from their files until then, as when a device is open.
+void DecodeSoundsAhead(bool on);
+
 // For tests: whether two handles play the very same loaded data, and whether
 // a sound is kept compressed and decoded as it plays.
 bool SoundsShareData(int a, int b);

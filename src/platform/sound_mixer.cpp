@@ -8,6 +8,7 @@ namespace {
 constexpr float kVolumeRangeDb = 40.0f;  // from volume 1 up to 255
 constexpr float kLimiterKnee = 0.75f;
 constexpr float kFractionScale = 1.0f / 4294967296.0f;
+constexpr float kSampleScale = 1.0f / 32768.0f;
 
 }  // namespace
 
@@ -28,26 +29,27 @@ void AdvanceByTime(MixPosition& position, uint32_t& remainder, int milliseconds,
     remainder = static_cast<uint32_t>(scaled % 1000);
 }
 
-int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const float* nextFrame,
+int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const int16_t* nextFrame,
                  MixPosition& position, MixPosition step, float gain) {
     const int last = source.channels - 1;  // mono feeds both sides
+    const float scale = gain * kSampleScale;
     int written = 0;
     for (; written < outFrames; ++written) {
         const uint64_t index = position >> kMixFractionBits;
         if (index >= source.frames) break;
-        const float* frame = source.samples + index * source.channels;
+        const int16_t* frame = source.samples + index * source.channels;
         float left = frame[0];
         float right = frame[last];
         const auto fraction = static_cast<uint32_t>(position);
         if (fraction != 0) {
-            const float* next = index + 1 < source.frames ? frame + source.channels : nextFrame;
+            const int16_t* next = index + 1 < source.frames ? frame + source.channels : nextFrame;
             if (!next) break;
             const float t = static_cast<float>(fraction) * kFractionScale;
             left += (next[0] - left) * t;
             right += (next[last] - right) * t;
         }
-        stereoOut[2 * written] += left * gain;
-        stereoOut[2 * written + 1] += right * gain;
+        stereoOut[2 * written] += left * scale;
+        stereoOut[2 * written + 1] += right * scale;
         position += step;
     }
     return written;

@@ -21,9 +21,9 @@ MixPosition MixStep(int sourceRate, int outputRate);
 // frame), so many short steps add up to the same as one long one.
 void AdvanceByTime(MixPosition& position, uint32_t& remainder, int milliseconds, int rate);
 
-// A run of interleaved frames (1 or 2 channels).
+// A run of interleaved 16-bit frames (1 or 2 channels); full scale is 32768.
 struct PcmView {
-    const float* samples;
+    const int16_t* samples;
     uint32_t frames;
     int channels;
 };
@@ -34,7 +34,7 @@ struct PcmView {
 // silence), or nullptr when it is not known yet. Stops early when the
 // position leaves the view, or needs nextFrame and has none; returns the
 // output frames written.
-int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const float* nextFrame,
+int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const int16_t* nextFrame,
                  MixPosition& position, MixPosition step, float gain);
 
 // Bends peaks above a knee smoothly towards full scale, so that many loud

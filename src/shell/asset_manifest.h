@@ -27,4 +27,4 @@ constexpr const char* kPlaceholderImage = R"(data\Image\null.png)";
 
 std::span<const ImageManifestEntry> ImageManifest();
 std::span<const SoundManifestEntry> MusicManifest();   // loaded compressed in memory
-std::span<const SoundManifestEntry> EffectManifest();  // decoded when loaded
+std::span<const SoundManifestEntry> EffectManifest();  // decoded to samples (ahead of need)

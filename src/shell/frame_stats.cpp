@@ -69,6 +69,7 @@ struct FrameStats {
     SlowestFrames slowest;
     MemoryUse memory;
     const char* presentingWay = "";
+    long skippedDraws = 0;
     Clock::time_point loadingStart{};
     double loadingMs = -1;
 };
@@ -154,6 +155,7 @@ void NoteMemoryUse() {
     if (!stats_->on) return;
     stats_->memory = PlatformMemoryUse();
     stats_->presentingWay = PresentingWay();
+    stats_->skippedDraws = SkippedPictureDraws();
 }
 
 void RecordFrameTimes(double workMs, double presentMs, const char* scene) {
@@ -170,6 +172,7 @@ FrameStatsSummary SummariseFrameStats() {
     std::copy(stats_->slowest.frames, stats_->slowest.frames + stats_->slowest.count, summary.slowest);
     summary.slowestCount = stats_->slowest.count;
     summary.loadingMs = stats_->loadingMs;
+    summary.skippedDraws = stats_->skippedDraws;
     return summary;
 }
 
@@ -180,6 +183,7 @@ void PrintFrameStats(std::FILE* out) {
     PrintTimes(out, "present", summary.present);
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
+    std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
     if (summary.loadingMs >= 0) std::fprintf(out, "loading  %.1f ms from the batch queued to nothing pending\n", summary.loadingMs);
     PrintMemoryUse(out);
 }

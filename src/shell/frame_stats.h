@@ -26,6 +26,7 @@ struct FrameStatsSummary {
     SlowFrame slowest[kSlowFramesKept];  // the slowest first (work and presenting together)
     int slowestCount = 0;
     double loadingMs = -1;               // the background batch, queued to nothing pending; -1: none
+    long skippedDraws = 0;               // pictures left out of a frame, their pixels not decoded yet
 };
 
 void EnableFrameStats(bool on);
@@ -37,7 +38,8 @@ void MarkFrameEnd();
 // loading screen's first frame with nothing pending.
 void MarkLoadingQueued();
 void MarkLoadingDone();
-// Called before the platform ends, while everything is still loaded.
+// Called before the platform ends, while everything is still loaded: the
+// memory by part and the draws skipped.
 void NoteMemoryUse();
 // For tests: one frame with the given times.
 void RecordFrameTimes(double workMs, double presentMs, const char* scene = "");

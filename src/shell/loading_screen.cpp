@@ -5,6 +5,7 @@
 #include "core/sound_control.h"
 #include "platform/platform.h"
 #include "shell/frame_stats.h"
+#include "ui/scene_pictures.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void FinishLoading()
     FadeLevel = 0;
     loadHold = kLoadHoldFrames;
     loadingActive = 0;
+    PrepareScenePictures(sceneAfterLogos);  // while the logos run
     ApplyVolumes();
     PlayLoadSound(assets.loadSoundEnd, SoundEvent::LoadEnd);
 }

@@ -11,6 +11,7 @@
 #include "ui/menu_steps.h"
 #include "ui/render_steps.h"
 #include "ui/result_board.h"
+#include "ui/scene_pictures.h"
 #include "ui/story_screens.h"
 
 namespace {
@@ -48,6 +49,7 @@ void HandleStageStep()
     if (!LeftClicked()) return;
     ConfirmAndFade();
     setupStage = stageHovered;
+    PrepareBattlePictures(setupStage, -1);
     setupStep = 1;
     loadoutHovered = kLoadoutChoices;
 }
@@ -69,6 +71,7 @@ void HandleLoadoutStep()
     if (!LeftClicked()) return;
     ConfirmAndFade();
     setupLoadout = loadoutHovered;
+    PrepareBattlePictures(setupStage, setupLoadout);
     setupStep = 2;
 }
 

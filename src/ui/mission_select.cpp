@@ -10,6 +10,7 @@
 #include "story/story_progress.h"
 #include "ui/menu_steps.h"
 #include "ui/mission_names.h"
+#include "ui/scene_pictures.h"
 #include "ui/story_screens.h"
 
 namespace {
@@ -72,6 +73,7 @@ void HandleMissionStep()
     if (!LeftClicked()) return;
     ConfirmAndFade();
     missionNumber = kMissionRows * missionChapter + missionHovered;
+    PrepareBattlePictures(missionChapter, missionLoadout);
     missionStep = 2;
 }
 

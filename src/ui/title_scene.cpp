@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "ui/battle_scene.h"
 #include "ui/front_end.h"
+#include "ui/scene_pictures.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -32,6 +33,7 @@ void PressButton(int index) {
     case kButtonTutorial:
         RequestSound(kSoundConfirm);
         StartTutorialBattle();
+        PrepareBattlePictures(battle.stage, battle.loadout);
         FadeLevel = 0;
         SceneId = SCENE_BATTLE;
         break;
