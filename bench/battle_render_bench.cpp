@@ -59,8 +59,8 @@ void FillActors() {
         shots[i] = Shot{1, weaponTable[0].shotImage, Spread(i, kShotCount, 20, 1260), 300, 0, 0, 0.05 * i, 0, 0, 0};
     }
     for (int i = 0; i < kEnemyAttackCount; ++i) {
-        enemyAttacks[i] = EnemyAttack{1, AttackHandle(ATTACK_BOW1), Spread(i, kEnemyAttackCount, 20, 1260), 500,
-                                      0.03 * i, 0, 0, 0, 100};
+        enemyAttacks[i] = EnemyAttack{
+            1, AttackHandle(ATTACK_BOW1), Spread(i, kEnemyAttackCount, 20, 1260), 500, 0.03 * i, 0, 0, 0, 100};
     }
     for (int i = 0; i < kExplosionCount; ++i) {
         explosions[i] = Explosion{1, Spread(i, kExplosionCount, 40, 1240), 400, 0.1 * i, 0, 1 + i % 29, 0};

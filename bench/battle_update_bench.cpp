@@ -38,7 +38,7 @@ GlobalsSnapshot TakeWorstFrame() {
 void FillEnemies() {
     for (int slot = 0; slot < kEnemyCount; ++slot) {
         InitEnemyFromType(slot, kToughestRows[slot % 7]);
-        enemies[slot].x = 100 + (slot % 16) * 70;   // a grid over the arena, clear of the shots' strip
+        enemies[slot].x = 100 + (slot % 16) * 70;  // a grid over the arena, clear of the shots' strip
         enemies[slot].y = 200 + (slot / 16) * 30;
         AimAtPlayer(slot);
     }
@@ -95,7 +95,6 @@ void SetUpWorstFrame() {
     FillExplosions();
     FillEffectsAndSupplies();
 }
-
 
 void BM_WorstBattleFrameUpdate(benchmark::State& state) {
     SetUpWorstFrame();

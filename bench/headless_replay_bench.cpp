@@ -16,8 +16,7 @@ namespace {
 constexpr int kTutorialFrames = 5360;
 
 // Start-up (loading every image and sound) is not timed: only the frames.
-double TutorialFramesSeconds(bool pixelWork)
-{
+double TutorialFramesSeconds(bool pixelWork) {
     ResetPlatformForTests(HeadlessConfig{});
     SetArchivePath(OSTERWYN_TEST_DATA);
     SetPixelWork(pixelWork);
@@ -36,8 +35,7 @@ double TutorialFramesSeconds(bool pixelWork)
     return seconds;
 }
 
-void BM_WholeTutorial(benchmark::State& state)
-{
+void BM_WholeTutorial(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "osterwyn-bench";
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
@@ -46,6 +44,12 @@ void BM_WholeTutorial(benchmark::State& state)
         benchmark::Counter(double(kTutorialFrames) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peakMB"] = benchmark::Counter(double(PlatformMemoryUse().peakResident) / (1024.0 * 1024.0));
 }
-BENCHMARK(BM_WholeTutorial)->ArgName("pixelWork")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_WholeTutorial)
+    ->ArgName("pixelWork")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace

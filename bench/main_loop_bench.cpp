@@ -11,8 +11,7 @@
 namespace {
 
 // Start-up once per process, in a scratch folder so no Save.dat is touched.
-void StartOnce(StartScene scene)
-{
+void StartOnce(StartScene scene) {
     static bool started = false;
     if (started) return;
     started = true;
@@ -26,8 +25,7 @@ void StartOnce(StartScene scene)
     if (StartUp(options) != 0) std::abort();
 }
 
-void BM_TitleFrame(benchmark::State& state)
-{
+void BM_TitleFrame(benchmark::State& state) {
     StartOnce(StartScene::Title);
     SceneId = SCENE_TITLE;
     loadingActive = 0;
@@ -35,8 +33,7 @@ void BM_TitleFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadingScreenFrame(benchmark::State& state)
-{
+void BM_LoadingScreenFrame(benchmark::State& state) {
     StartOnce(StartScene::Title);
     for (auto _ : state) {
         loadingActive = 1;  // the loading screen with everything in: bar, digits, six lamps

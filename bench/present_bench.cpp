@@ -11,8 +11,7 @@
 
 namespace {
 
-void BM_Present(benchmark::State& state)
-{
+void BM_Present(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         state.SkipWithError("no display");
         return;

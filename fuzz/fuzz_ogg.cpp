@@ -40,8 +40,7 @@ void PlayLooping(const SoundData& loaded, const std::vector<uint8_t>& bytes) {
     streamed->streamed = true;
     streamed->ogg = bytes;
     std::unique_ptr<OggStream> stream = OggStream::Open(streamed);
-    for (int chunk = 0; stream && chunk < kMostChunks && stream->Refill(true); ++chunk) {
-    }
+    for (int chunk = 0; stream && chunk < kMostChunks && stream->Refill(true); ++chunk) {}
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ namespace app_test {
 
 class AppTest : public platform_test::HeadlessPlatform {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HeadlessPlatform::SetUp();
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(root_);
@@ -33,8 +32,7 @@ protected:
         EnableDrawLog(true);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         SetFrameHook(nullptr);
         EnableDrawLog(false);
         std::filesystem::current_path(previousFolder_);
@@ -42,15 +40,13 @@ protected:
     }
 
     // One sampling of the keyboard with exactly these keys down.
-    static void SampleKeysWith(std::initializer_list<int> down)
-    {
+    static void SampleKeysWith(std::initializer_list<int> down) {
         for (int code = 0; code < 256; ++code) HeadlessSetKey(code, false);
         for (int code : down) HeadlessSetKey(code, true);
         SampleKeys();
     }
 
-    static int CountDraws(int image)
-    {
+    static int CountDraws(int image) {
         int count = 0;
         for (const DrawRecord& record : DrawLog()) count += record.image == image;
         return count;

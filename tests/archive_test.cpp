@@ -1,8 +1,8 @@
 // The data archive: round trips, lookups, and every kind of damage a reader can meet.
 #include "platform/archive.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>

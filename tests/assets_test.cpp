@@ -246,7 +246,8 @@ std::optional<ImageSize> PngSize(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 24 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return std::nullopt;
     if (std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") return std::nullopt;
     auto be32 = [&](size_t at) {
-        return int(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3]);
+        return int(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+                   bytes[at + 3]);
     };
     return ImageSize{be32(16), be32(20)};
 }
@@ -284,8 +285,9 @@ TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
     const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
-        const bool listed = std::any_of(expected.begin(), expected.end(),
-                                        [&](const ExpectedImage& image) { return NormaliseArchivePath(image.path) == path; });
+        const bool listed = std::any_of(expected.begin(), expected.end(), [&](const ExpectedImage& image) {
+            return NormaliseArchivePath(image.path) == path;
+        });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
     }
 }

@@ -61,7 +61,10 @@ TEST_F(DeathTest, DeathScreenShowsTheBattlesLastNumbers) {
 }
 
 TEST_F(DeathTest, DeathScreenIgnoresInputUntilFadedInThenReturnsToTheTitle) {
-    struct Case { const char* how; bool returnKey; } cases[] = {{"Return", true}, {"right click", false}};
+    struct Case {
+        const char* how;
+        bool returnKey;
+    } cases[] = {{"Return", true}, {"right click", false}};
     for (const Case& c : cases) {
         PrepareDeath();
         DieAndFade();

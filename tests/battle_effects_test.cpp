@@ -12,7 +12,12 @@ constexpr double kDegree = 0.017453292519943295;
 using EffectsTest = BattleTest;
 
 TEST_F(EffectsTest, FullPoolsDropTheInsertAndKeepTheirRecords) {
-    struct Case { const char* pool; int capacity; void (*insert)(); int (*live)(); } cases[] = {
+    struct Case {
+        const char* pool;
+        int capacity;
+        void (*insert)();
+        int (*live)();
+    } cases[] = {
         {"blood stains", 64, [] { SpawnBloodStain(1, 1, 0); }, [] { return CountLive(bloodStains); }},
         {"scorch marks", 128, [] { SpawnScorchMark(1, 1, 0); }, [] { return CountLive(scorchMarks); }},
         {"muzzle flashes", 16, [] { SpawnMuzzleFlash(); }, [] { return CountLive(muzzleFlashes); }},

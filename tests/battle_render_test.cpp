@@ -59,12 +59,35 @@ TEST_F(BattleRenderTest, StepsDrawInTheirFixedOrder) {
     DrawFrame();
 
     const int order[] = {
-        assets.stageBackground[6], assets.GrHBloodStain, assets.expl_eff, assets.eff_item,
-        assets.Particle_sec[0], 9200, assets.Case_A, assets.playerImage[8], 9300, 9000, assets.EnemyHpBar,
-        assets.Muzzleflash[muzzleFlashes[0].frames[0]], assets.expl_160x160[9], assets.skillTint[4], assets.SIGHT03,
-        assets.Bullet, assets.LockonTag[5], assets.BlackScreen, assets.Black, assets.DamEff_b, assets.gameT,
-        assets.Number_10x16[0], assets.Number_32x56[1], assets.Number_27x47[0], assets.Gauge_Health_a,
-        assets.Guns[15], assets.ComboTable, assets.Gauge_Skill_b, assets.CompleteCut,
+        assets.stageBackground[6],
+        assets.GrHBloodStain,
+        assets.expl_eff,
+        assets.eff_item,
+        assets.Particle_sec[0],
+        9200,
+        assets.Case_A,
+        assets.playerImage[8],
+        9300,
+        9000,
+        assets.EnemyHpBar,
+        assets.Muzzleflash[muzzleFlashes[0].frames[0]],
+        assets.expl_160x160[9],
+        assets.skillTint[4],
+        assets.SIGHT03,
+        assets.Bullet,
+        assets.LockonTag[5],
+        assets.BlackScreen,
+        assets.Black,
+        assets.DamEff_b,
+        assets.gameT,
+        assets.Number_10x16[0],
+        assets.Number_32x56[1],
+        assets.Number_27x47[0],
+        assets.Gauge_Health_a,
+        assets.Guns[15],
+        assets.ComboTable,
+        assets.Gauge_Skill_b,
+        assets.CompleteCut,
     };
     int previous = -1;
     for (int image : order) {
@@ -196,8 +219,8 @@ TEST_F(BattleRenderTest, CrosshairFrameFollowsAmmunitionClassAndState) {
     const struct {
         AmmoClass ammoClass;
         int column;
-    } columns[] = {{AMMO_ASSAULT_RIFLE, 0}, {AMMO_HANDGUN, 1}, {AMMO_MAGAZINE, 2}, {AMMO_SHOTGUN, 3},
-                   {AMMO_SNIPER_RIFLE, 4}};
+    } columns[] = {
+        {AMMO_ASSAULT_RIFLE, 0}, {AMMO_HANDGUN, 1}, {AMMO_MAGAZINE, 2}, {AMMO_SHOTGUN, 3}, {AMMO_SNIPER_RIFLE, 4}};
     for (const auto& c : columns) {
         const int weapon = FirstWeaponOf(c.ammoClass);
         if (weapon < 0) continue;
@@ -265,8 +288,10 @@ TEST_F(BattleRenderTest, ReloadGaugeDrainsFromFullToNothing) {
         int reloadLeft;
         uint8_t skillRunning;
         size_t bars;
-    } cases[] = {{reloadFrames, 0, 36}, {reloadFrames / 2, 0, size_t(reloadFrames / 2 * 36 / reloadFrames)},
-                 {0, 0, 0},            {reloadFrames, 1, 36}};
+    } cases[] = {{reloadFrames, 0, 36},
+                 {reloadFrames / 2, 0, size_t(reloadFrames / 2 * 36 / reloadFrames)},
+                 {0, 0, 0},
+                 {reloadFrames, 1, 36}};
     for (const auto& c : cases) {
         slots[player.activeSlot].reloading = 1;
         slots[player.activeSlot].reloadLeft = c.reloadLeft;
@@ -384,9 +409,7 @@ TEST_F(BattleRenderTest, SkillCutInHidesAimAndShowsPanelPortraitAndCaption) {
 
 // The tag appears 300 frames before the strike, plays backwards and turns to 45 degrees.
 TEST_F(BattleRenderTest, AirstrikeTagPlaysBackwardsAndTurnsToFortyFiveDegrees) {
-    const struct {
-        int timer, frame;
-    } cases[] = {{301, -1}, {300, 19}, {44, 1}, {29, 0}, {14, 0}};
+    const struct { int timer, frame; } cases[] = {{301, -1}, {300, 19}, {44, 1}, {29, 0}, {14, 0}};
     for (const auto& c : cases) {
         airstrikeMarkers[0] = AirstrikeMarker{1, 400, 300, c.timer, 0.0, 0};
         DrawFrame();

@@ -44,7 +44,8 @@ protected:
         std::ofstream(work_ / "script.txt") << script;
         std::ostringstream command;
         command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --start " << start << " --workdir "
-                << work_ << " --script " << work_ / "script.txt" << " --frames " << frames << " --dump-at ";
+                << work_ << " --script " << work_ / "script.txt"
+                << " --frames " << frames << " --dump-at ";
         for (auto it = shots.begin(); it != shots.end(); ++it) command << (it == shots.begin() ? "" : ",") << it->first;
         for (const auto& [frame, name] : shots) command << " --screenshot " << frame << ":" << (shots_ / name).string();
         std::map<int, std::string> dumps;
@@ -79,8 +80,8 @@ std::string SkillAndFireScript() {
 }
 
 TEST_F(BattleScreenshotsTest, TutorialSkillCutInAndABusyFrame) {
-    const auto dumps = Run("tutorial", SkillAndFireScript(), 750,
-                           {{330, "skill_cutin.png"}, {744, "tutorial_busy.png"}});
+    const auto dumps =
+        Run("tutorial", SkillAndFireScript(), 750, {{330, "skill_cutin.png"}, {744, "tutorial_busy.png"}});
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(NumberField(dumps.at(330), "skillCutIn"), 1);
     const std::string& busy = dumps.at(744);

@@ -50,7 +50,9 @@ TEST_F(SkillTest, CutInNeedsAFullGaugeAndFreezesTheClockFor171Frames) {
 }
 
 TEST_F(SkillTest, FullGaugeLastsItsClassesFrames) {
-    struct Case { int positionClass, frames; } cases[] = {{1, 500}, {2, 480}, {3, 200}, {4, 181}};
+    struct Case {
+        int positionClass, frames;
+    } cases[] = {{1, 500}, {2, 480}, {3, 200}, {4, 181}};
     for (const Case& c : cases) {
         player.positionClass = c.positionClass;
         player.skillGauge = 600.0f;

@@ -27,20 +27,18 @@ constexpr gid_t kUnprivilegedGroup = 65534;
 
 struct ChildOptions {
     int seconds = 20;
-    bool unprivileged = false;   // as `nobody` when running as root
-    std::string stderrFile;      // where the child's standard error goes (empty: unchanged)
+    bool unprivileged = false;  // as `nobody` when running as root
+    std::string stderrFile;     // where the child's standard error goes (empty: unchanged)
 };
 
 // The files an unprivileged child is to use must be its own.
-inline void GiveToUnprivileged(const std::filesystem::path& path)
-{
+inline void GiveToUnprivileged(const std::filesystem::path& path) {
     if (geteuid() == 0 && lchown(path.c_str(), kUnprivileged, kUnprivilegedGroup) != 0) std::perror("lchown");
 }
 
 // Runs `body` in a child; its return value is the exit status. kHung when it
 // did not end within the deadline, kCannotDrop when it could not drop root.
-inline int RunInChild(const std::function<int()>& body, const ChildOptions& options = {})
-{
+inline int RunInChild(const std::function<int()>& body, const ChildOptions& options = {}) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) return kHung;
@@ -67,8 +65,7 @@ inline int RunInChild(const std::function<int()>& body, const ChildOptions& opti
     return WIFEXITED(status) ? WEXITSTATUS(status) : kCrashed;
 }
 
-inline std::string ReadText(const std::filesystem::path& path)
-{
+inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

@@ -311,11 +311,11 @@ TEST_F(EnemyBehaviourTest, CommanderVolleysByRange) {
         int damage;
     };
     const Case cases[] = {
-        {28, 450, 60, 0, ATTACK_NULL, 0},       // out of sight: only turns
-        {28, 300, 120, 6, ATTACK_BOW2, 0},      // side volleys every 20 frames
-        {23, 300, 1, 1, ATTACK_ROCKET, 240},    // the stage boss's side shot is a rocket
-        {23, 250, 30, 9, ATTACK_BOW2, 120},     // exactly 250: triples every 10 frames, half damage
-        {28, 60, 1, 3, ATTACK_BOW1, 0},         // inside 70: stands and fires its triple
+        {28, 450, 60, 0, ATTACK_NULL, 0},     // out of sight: only turns
+        {28, 300, 120, 6, ATTACK_BOW2, 0},    // side volleys every 20 frames
+        {23, 300, 1, 1, ATTACK_ROCKET, 240},  // the stage boss's side shot is a rocket
+        {23, 250, 30, 9, ATTACK_BOW2, 120},   // exactly 250: triples every 10 frames, half damage
+        {28, 60, 1, 3, ATTACK_BOW1, 0},       // inside 70: stands and fires its triple
     };
     for (const Case& c : cases) {
         SetUp();

@@ -13,8 +13,8 @@ TEST_F(EnemyDeathTest, EveryClassButZeroAlwaysDropsItsKind) {
         int row;
         int kind;
     };
-    const Case cases[] = {{28, SUPPLY_HEALTH}, {3, SUPPLY_HEALTH}, {27, SUPPLY_AMMUNITION}, {22, SUPPLY_AMMUNITION},
-                          {26, SUPPLY_SKILL},  {21, SUPPLY_SKILL}};
+    const Case cases[] = {{28, SUPPLY_HEALTH},     {3, SUPPLY_HEALTH}, {27, SUPPLY_AMMUNITION},
+                          {22, SUPPLY_AMMUNITION}, {26, SUPPLY_SKILL}, {21, SUPPLY_SKILL}};
     for (const Case& c : cases) {
         SetUp();
         const int slot = PlaceEnemy(c.row, 300.8, 400.6);

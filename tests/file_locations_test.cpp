@@ -26,16 +26,18 @@ namespace {
 // Sets or clears an environment variable for one test and puts it back after.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name)
-    {
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
-    ~ScopedEnv()
-    {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -43,8 +45,7 @@ private:
     std::optional<std::string> old_;
 };
 
-int LineCount(const std::string& text)
-{
+int LineCount(const std::string& text) {
     int lines = 0;
     for (char c : text) lines += c == '\n';
     return lines;
@@ -52,29 +53,25 @@ int LineCount(const std::string& text)
 
 class FileLocationsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fs::remove_all(root_);
         fs::create_directories(work_);
         previousFolder_ = fs::current_path();
         fs::current_path(work_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fs::current_path(previousFolder_);
         SetArchivePath("");
         SetInstanceLockPath("");
         fs::remove_all(root_);
     }
 
-    void WriteGoodArchive(const fs::path& file) const
-    {
+    void WriteGoodArchive(const fs::path& file) const {
         ASSERT_TRUE(WriteArchive(file.string(), {{"data\\a.bin", {1, 2, 3}}}, OSTERWYN_ARCHIVE_KEY));
     }
 
     // The game binary with no display and a deadline; what it wrote on standard error.
-    std::string RunGameWithoutDisplay(const std::string& arguments, int& status) const
-    {
+    std::string RunGameWithoutDisplay(const std::string& arguments, int& status) const {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout -s KILL 60 " +
                                     std::string(OSTERWYN_GAME_BIN) + " " + arguments + " >" +
                                     (root_ / "out.txt").string() + " 2>" + (root_ / "err.txt").string();
@@ -85,8 +82,7 @@ protected:
     }
 
     // Runs PrepareFileLocations and returns what it wrote on standard error.
-    static std::string PrepareErrors(const FileLocations& where, bool& prepared)
-    {
+    static std::string PrepareErrors(const FileLocations& where, bool& prepared) {
         ::testing::internal::CaptureStderr();
         prepared = PrepareFileLocations(where);
         return ::testing::internal::GetCapturedStderr();
@@ -99,8 +95,7 @@ protected:
     ScopedEnv dataHome_{"XDG_DATA_HOME", (root_ / "xdg").string()};
 };
 
-TEST_F(FileLocationsTest, AWorkingFolderThatHoldsTheArchiveIsTheGamesFolder)
-{
+TEST_F(FileLocationsTest, AWorkingFolderThatHoldsTheArchiveIsTheGamesFolder) {
     std::ofstream(work_ / "data.VUZOdE") << "x";
     const FileLocations here = ChooseFileLocations("");
     EXPECT_TRUE(here.inGameFolder);
@@ -111,8 +106,7 @@ TEST_F(FileLocationsTest, AWorkingFolderThatHoldsTheArchiveIsTheGamesFolder)
     EXPECT_EQ(given.archive, (work_ / "other/mine.VUZOdE").string());
 }
 
-TEST_F(FileLocationsTest, ElsewhereTheInstalledArchiveAndTheDataHome)
-{
+TEST_F(FileLocationsTest, ElsewhereTheInstalledArchiveAndTheDataHome) {
     const FileLocations where = ChooseFileLocations("");
     EXPECT_FALSE(where.inGameFolder);
     EXPECT_EQ(where.archive, InstalledArchivePath());
@@ -127,8 +121,7 @@ TEST_F(FileLocationsTest, ElsewhereTheInstalledArchiveAndTheDataHome)
 }
 
 // Debian's layout for games, under the package's /usr as under any other prefix.
-TEST(InstalledArchivePathTest, TheDataBesideTheGamesPrefix)
-{
+TEST(InstalledArchivePathTest, TheDataBesideTheGamesPrefix) {
     struct Case {
         std::string binary, expected;
     };
@@ -140,8 +133,7 @@ TEST(InstalledArchivePathTest, TheDataBesideTheGamesPrefix)
     for (const Case& c : cases) EXPECT_EQ(InstalledArchivePathFor(c.binary), c.expected) << c.binary;
 }
 
-TEST(PlayerDataHomeTest, FollowsXdgDataHomeElseHome)
-{
+TEST(PlayerDataHomeTest, FollowsXdgDataHomeElseHome) {
     struct Case {
         std::optional<std::string> xdgDataHome, home;
         std::string expected;
@@ -158,12 +150,12 @@ TEST(PlayerDataHomeTest, FollowsXdgDataHomeElseHome)
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(PlayerDataHome(), c.expected) << c.xdgDataHome.value_or("(unset)") << " / " << c.home.value_or("(unset)");
+        EXPECT_EQ(PlayerDataHome(), c.expected)
+            << c.xdgDataHome.value_or("(unset)") << " / " << c.home.value_or("(unset)");
     }
 }
 
-TEST_F(FileLocationsTest, TheInstalledGameMakesAPrivateHomeAndKeepsItsFilesThere)
-{
+TEST_F(FileLocationsTest, TheInstalledGameMakesAPrivateHomeAndKeepsItsFilesThere) {
     WriteGoodArchive(root_ / "installed.VUZOdE");
     FileLocations where = ChooseFileLocations((root_ / "installed.VUZOdE").string());
     ASSERT_FALSE(where.inGameFolder);
@@ -181,8 +173,7 @@ TEST_F(FileLocationsTest, TheInstalledGameMakesAPrivateHomeAndKeepsItsFilesThere
     EXPECT_EQ(InstanceLockPath(), (root_ / "xdg/osterwyn/osterwyn.lock").string());
 }
 
-TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsTodaysPlaces)
-{
+TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsTodaysPlaces) {
     WriteGoodArchive(work_ / "data.VUZOdE");
     const FileLocations where = ChooseFileLocations("");
     bool prepared = false;
@@ -195,8 +186,7 @@ TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsTodaysPlaces)
 }
 
 // Every refusal is one line on standard error that names the path concerned.
-TEST_F(FileLocationsTest, WhatCannotBeUsedIsRefusedInOneLineNamingThePath)
-{
+TEST_F(FileLocationsTest, WhatCannotBeUsedIsRefusedInOneLineNamingThePath) {
     WriteGoodArchive(root_ / "good.VUZOdE");
     std::ofstream(root_ / "damaged.VUZOdE") << "not an archive at all";
     std::ofstream(root_ / "a-file") << "x";
@@ -207,14 +197,18 @@ TEST_F(FileLocationsTest, WhatCannotBeUsedIsRefusedInOneLineNamingThePath)
         std::string expected;  // a part of the line
     };
     const Case cases[] = {
-        {"no archive", {(root_ / "none.VUZOdE").string(), "/here/data.VUZOdE and " + (root_ / "none.VUZOdE").string(), false, ""},
+        {"no archive",
+         {(root_ / "none.VUZOdE").string(), "/here/data.VUZOdE and " + (root_ / "none.VUZOdE").string(), false, ""},
          "no data archive: looked for /here/data.VUZOdE and " + (root_ / "none.VUZOdE").string()},
         {"a folder", {root_.string(), root_.string(), true, ""}, root_.string() + " is a folder"},
         {"damaged", {(root_ / "damaged.VUZOdE").string(), "", true, ""}, (root_ / "damaged.VUZOdE").string()},
         {"no home", {good, good, false, ""}, "neither XDG_DATA_HOME nor HOME is set"},
-        {"home under a file", {good, good, false, (root_ / "a-file/osterwyn").string()},
+        {"home under a file",
+         {good, good, false, (root_ / "a-file/osterwyn").string()},
          "cannot make " + (root_ / "a-file").string()},
-        {"home is a file", {good, good, false, (root_ / "a-file").string()}, (root_ / "a-file").string() + " is not a folder"},
+        {"home is a file",
+         {good, good, false, (root_ / "a-file").string()},
+         (root_ / "a-file").string() + " is not a folder"},
     };
     for (const Case& c : cases) {
         bool prepared = true;
@@ -225,8 +219,7 @@ TEST_F(FileLocationsTest, WhatCannotBeUsedIsRefusedInOneLineNamingThePath)
     }
 }
 
-TEST_F(FileLocationsTest, AHomeThatCannotBeWrittenIsRefused)
-{
+TEST_F(FileLocationsTest, AHomeThatCannotBeWrittenIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     WriteGoodArchive(root_ / "good.VUZOdE");
     fs::create_directories(root_ / "locked");
@@ -242,8 +235,7 @@ TEST_F(FileLocationsTest, AHomeThatCannotBeWrittenIsRefused)
 // The game binary itself, started where it finds no usable archive: one line,
 // status 1, no window (there is no display to open one on), nothing made. A
 // named pipe is not waited on (the deadline would end the game with 124).
-TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed)
-{
+TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed) {
     std::ofstream(work_ / "broken") << "not an archive";
     fs::create_directories(work_ / "folder");
     ASSERT_EQ(mkfifo((work_ / "pipe").c_str(), 0600), 0);
@@ -271,18 +263,17 @@ TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed)
 
 // A lock file that cannot be opened is named as such, with status 1, never
 // taken for another copy of the game.
-TEST_F(FileLocationsTest, TheGameNamesALockFileItCannotOpen)
-{
+TEST_F(FileLocationsTest, TheGameNamesALockFileItCannotOpen) {
     const fs::path lock = root_ / "xdg/osterwyn/osterwyn.lock";
     fs::create_directories(lock);
     int status = 0;
     const std::string errors = RunGameWithoutDisplay(std::string("--data ") + OSTERWYN_TEST_DATA, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(errors, "osterwyn: the lock file " + lock.string() + " cannot be opened (" + std::strerror(EISDIR) + ")\n");
+    EXPECT_EQ(errors,
+              "osterwyn: the lock file " + lock.string() + " cannot be opened (" + std::strerror(EISDIR) + ")\n");
 }
 
-TEST(GameHelpTest, SaysWhereTheFilesAre)
-{
+TEST(GameHelpTest, SaysWhereTheFilesAre) {
     ScopedEnv xdg("XDG_DATA_HOME", "/data/player");
     const std::string command = std::string(OSTERWYN_GAME_BIN) + " --help";
     FILE* pipe = popen(command.c_str(), "r");

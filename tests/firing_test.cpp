@@ -181,7 +181,11 @@ TEST_F(FiringTest, ShotsFiredSaturatesOnEveryFiringPattern) {
 }
 
 TEST_F(FiringTest, FullShotPoolLosesShotsButKeepsTheRounds) {
-    struct Case { int weapon; bool held; int freeRecords, wantShots, wantMagazine; } cases[] = {
+    struct Case {
+        int weapon;
+        bool held;
+        int freeRecords, wantShots, wantMagazine;
+    } cases[] = {
         {1, true, 0, 0, 10},    // the interval is used up, no round spent
         {12, false, 5, 5, 10},  // five pellets fly, no round, no flash
         {19, true, 20, 20, 10},
@@ -220,7 +224,10 @@ TEST_F(FiringTest, ClickOnAnEmptyMagazineOnlyClicks) {
 }
 
 TEST_F(FiringTest, ShotsLeaveOnlyBeyondTheScreenEdge) {
-    struct Case { double x, y, angle; bool stays; } cases[] = {
+    struct Case {
+        double x, y, angle;
+        bool stays;
+    } cases[] = {
         {1260, 360, 0.5 * 3.14159265358979323846, true},  // lands on x 1280 exactly
         {1261, 360, 0.5 * 3.14159265358979323846, false},
         {640, 20, 0, true},
@@ -235,7 +242,9 @@ TEST_F(FiringTest, ShotsLeaveOnlyBeyondTheScreenEdge) {
 }
 
 TEST_F(FiringTest, CasesSlideWhileYoungThenLieStillAndExpire) {
-    struct Case { int life, slideFrames; } cases[] = {{440, 13}, {435, 8}};
+    struct Case {
+        int life, slideFrames;
+    } cases[] = {{440, 13}, {435, 8}};
     for (const Case& c : cases) {
         cartridgeCases[0] = CartridgeCase{1, 100, 100, c.life, 0.5 * 3.14159265358979323846, 0, 0};
         int slid = 0;

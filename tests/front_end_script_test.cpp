@@ -15,7 +15,8 @@ constexpr const char* kBackButton = "80 680";
 
 class FrontEndScriptTest : public ReplayRunTest {
 protected:
-    RunResult Run(const std::string& script, const std::string& dumpAt, int frames, const std::string& more = "") const {
+    RunResult Run(const std::string& script, const std::string& dumpAt, int frames,
+                  const std::string& more = "") const {
         return ReplayRunTest::Run("--start title --frames " + std::to_string(frames) + " --dump-at " + dumpAt + more,
                                   script);
     }
@@ -28,7 +29,9 @@ TEST_F(FrontEndScriptTest, TitleToConfigSetVolumeAndBack) {
                                   "60 click left\n"
                                   "115 mouse 355 330\n"  // music row, cell 3
                                   "120 click left\n"
-                                  "130 mouse " + kBackButton + "\n"
+                                  "130 mouse " +
+                                  kBackButton +
+                                  "\n"
                                   "140 click left\n",
                               "60,61,121,140,141", 150, ShotOption(59, "screenshots", "title"));
     ASSERT_EQ(run.exitStatus, 0);
@@ -61,11 +64,12 @@ TEST_F(FrontEndScriptTest, TitleToHelpAndBackByRightClick) {
 
 TEST_F(FrontEndScriptTest, CloseButtonAsksAndYesQuitsSavingSettings) {
     const fs::path save = workDir_ / "Save.dat";
-    const RunResult run = Run("60 close\n"
-                              "70 press n\n"
-                              "80 close\n"
-                              "90 press y\n",
-                              "60,70,85,90,95", 600);
+    const RunResult run =
+        Run("60 close\n"
+            "70 press n\n"
+            "80 close\n"
+            "90 press y\n",
+            "60,70,85,90,95", 600);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(IntField(run.dumps.at(60), "quitConfirmOpen"), 1);
     EXPECT_EQ(IntField(run.dumps.at(60), "pauseMenuOpen"), 0) << "no pause menu outside a battle";

@@ -122,9 +122,12 @@ TEST_F(TitleTest, NoInputWhileFadingIn) {
 }
 
 TEST_F(TitleTest, HoveredLabelSlidesAndSoundsOncePerChange) {
-    const struct Step { int button; bool sound; } steps[] = {
+    const struct Step {
+        int button;
+        bool sound;
+    } steps[] = {
         {0, false},  // the previous hover starts as button 0
-        {1, true}, {1, false}, {4, false}, {1, true}, {3, true},
+        {1, true},  {1, false}, {4, false}, {1, true}, {3, true},
     };
     for (const Step& s : steps) {
         if (s.button == 4)
@@ -134,8 +137,7 @@ TEST_F(TitleTest, HoveredLabelSlidesAndSoundsOncePerChange) {
         Frame(RunTitleScene);
         EXPECT_EQ(titleHovered, s.button);
         EXPECT_EQ(Requested(kSoundHover), s.sound) << "button " << s.button;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(DrawnAt(assets.Button_Title[i], i == s.button ? 0 : -25, RowY(i)));
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(DrawnAt(assets.Button_Title[i], i == s.button ? 0 : -25, RowY(i)));
     }
 }
 
@@ -149,8 +151,13 @@ TEST_F(TitleTest, HitBoxEdgesAreStrict) {
 }
 
 TEST_F(TitleTest, ButtonsLeadToTheirScreens) {
-    struct Case { int button, scene, fade, quitOpen; } cases[] = {
-        {0, SCENE_BATTLE, 0, 0}, {1, SCENE_CONFIG, 0, 0}, {2, SCENE_HELP, 0, 0}, {3, SCENE_TITLE, 255, 1},
+    struct Case {
+        int button, scene, fade, quitOpen;
+    } cases[] = {
+        {0, SCENE_BATTLE, 0, 0},
+        {1, SCENE_CONFIG, 0, 0},
+        {2, SCENE_HELP, 0, 0},
+        {3, SCENE_TITLE, 255, 1},
     };
     for (const Case& c : cases) {
         SceneId = SCENE_TITLE;
@@ -216,7 +223,12 @@ protected:
 };
 
 TEST_F(ConfigTest, VolumeCellsSetTheirRowAndHighestCellWinsOnOverlap) {
-    struct Case { int x, y; int* value; int expected; int sound; } cases[] = {
+    struct Case {
+        int x, y;
+        int* value;
+        int expected;
+        int sound;
+    } cases[] = {
         {CellX(7) + 10, 330, &settings.musicVolume, 70, -1},
         {CellX(3) + 10, 417, &settings.effectsVolume, 30, kSoundGlass},
         {CellX(10) + 20, 504, &settings.masterVolume, 250, kSoundSettingChanged},
@@ -284,7 +296,10 @@ TEST_F(ConfigTest, SensitivityButtonsStepAndSoundEvenAtTheLimit) {
 }
 
 TEST_F(ConfigTest, SensitivityDigits) {
-    struct Case { int percent; std::vector<std::pair<int, int>> digits; } cases[] = {
+    struct Case {
+        int percent;
+        std::vector<std::pair<int, int>> digits;
+    } cases[] = {
         {200, {{950, 2}, {1000, 0}, {1050, 0}}},
         {137, {{950, 1}, {1000, 3}, {1050, 7}}},
         {99, {{975, 9}, {1025, 9}}},

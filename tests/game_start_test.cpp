@@ -1,13 +1,13 @@
 // The game binary where no window can be opened: one line with SDL's reason,
 // status 1, the single-instance lock let go; no invisible game left running.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <glob.h>
 #include <cstdio>
 #include <filesystem>
-#include <glob.h>
 #include <string>
 
 #include "platform/single_instance.h"
@@ -51,9 +51,9 @@ protected:
 
     // No X display, no Wayland socket (an empty runtime folder), no driver named.
     GameRun RunWithoutDisplay() const {
-        const std::string command = "cd '" + folder_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" +
-                                    " XDG_RUNTIME_DIR='" + folder_.string() + "' timeout 60 '" + OSTERWYN_GAME_BIN +
-                                    "' 2>&1 >/dev/null";
+        const std::string command = "cd '" + folder_.string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" + " XDG_RUNTIME_DIR='" +
+                                    folder_.string() + "' timeout 60 '" + OSTERWYN_GAME_BIN + "' 2>&1 >/dev/null";
         GameRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return run;

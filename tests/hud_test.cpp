@@ -28,8 +28,8 @@ TEST_F(HudTest, KillsRemainingThreeDigitsAtFixedPlaces) {
     } cases[] = {
         {25, 3, {0, 2, 2}},
         {150, 0, {1, 5, 0}},
-        {25, 27, {0, 0, 0}},     // more kills than the target (kills during the clear caption)
-        {1500, 0, {9, 9, 9}},    // beyond the field
+        {25, 27, {0, 0, 0}},   // more kills than the target (kills during the clear caption)
+        {1500, 0, {9, 9, 9}},  // beyond the field
     };
     for (const auto& c : cases) {
         battle.enemyTotal = c.total;
@@ -44,11 +44,10 @@ TEST_F(HudTest, ClockMinutesSecondsAndHalfSizeFractions) {
         float timeLeft;
         std::vector<int> digits;  // minutes, tens, units, tenths, hundredths
     } cases[] = {
-        {83.25f, {1, 2, 3, 2, 5}},
-        {599.75f, {9, 5, 9, 7, 5}},
-        {600.0f, {9, 5, 9, 9, 9}},     // the cap: ten minutes has no minutes digit
-        {605.0f, {9, 5, 9, 9, 9}},     // a kill can lift it above the cap until the frame's end
-        {-0.01f, {0, 0, 0, 0, 0}},     // the last decrement can pass zero for one frame
+        {83.25f, {1, 2, 3, 2, 5}}, {599.75f, {9, 5, 9, 7, 5}},
+        {600.0f, {9, 5, 9, 9, 9}},  // the cap: ten minutes has no minutes digit
+        {605.0f, {9, 5, 9, 9, 9}},  // a kill can lift it above the cap until the frame's end
+        {-0.01f, {0, 0, 0, 0, 0}},  // the last decrement can pass zero for one frame
         {0.0f, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -101,10 +100,8 @@ TEST_F(HudTest, ReserveAndMagazineDigitsOfBothPanels) {
                   Row({1, 2, 3, 4}, {833, 844, 856, 867}, 10));
         EXPECT_EQ(std::vector<DigitDraw>(reserve.begin() + 4, reserve.end()),
                   Row({9, 9, 9, 9}, {1108, 1119, 1131, 1142}, 10));
-        EXPECT_EQ(std::vector<DigitDraw>(magazine.begin(), magazine.begin() + 3),
-                  Row({0, 5, 6}, {911, 926, 941}, 32));
-        EXPECT_EQ(std::vector<DigitDraw>(magazine.begin() + 3, magazine.end()),
-                  Row({0, 0, 7}, {1186, 1201, 1216}, 32));
+        EXPECT_EQ(std::vector<DigitDraw>(magazine.begin(), magazine.begin() + 3), Row({0, 5, 6}, {911, 926, 941}, 32));
+        EXPECT_EQ(std::vector<DigitDraw>(magazine.begin() + 3, magazine.end()), Row({0, 0, 7}, {1186, 1201, 1216}, 32));
         ASSERT_EQ(DrawsOf(assets.Guns[slots[active].weapon]).front().x, 755);
     }
 }

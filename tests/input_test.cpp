@@ -10,8 +10,7 @@ using app_test::AppTest;
 
 using InputTest = AppTest;
 
-TEST_F(InputTest, HeldKeyIsPressedOnlyOnItsFirstSampling)
-{
+TEST_F(InputTest, HeldKeyIsPressedOnlyOnItsFirstSampling) {
     SampleKeysWith({KEY_W});
     EXPECT_TRUE(KeyPressed(KEY_W));
     for (int frame = 0; frame < 3; ++frame) {
@@ -24,8 +23,7 @@ TEST_F(InputTest, HeldKeyIsPressedOnlyOnItsFirstSampling)
     EXPECT_FALSE(KeyPressed(KEY_W));
 }
 
-TEST_F(InputTest, ClicksAreEdgesOfEachButtonSeparately)
-{
+TEST_F(InputTest, ClicksAreEdgesOfEachButtonSeparately) {
     HeadlessSetMouseButton(0, true);
     SampleInput();
     EXPECT_TRUE(LeftClicked());
@@ -40,10 +38,12 @@ TEST_F(InputTest, ClicksAreEdgesOfEachButtonSeparately)
     HeadlessSetMouseButton(1, false);
 }
 
-TEST_F(InputTest, MouseInRectIncludesTheLeftEdgeOnly)
-{
+TEST_F(InputTest, MouseInRectIncludesTheLeftEdgeOnly) {
     input.mouseY = 120;
-    struct Case { int x; int expected; };
+    struct Case {
+        int x;
+        int expected;
+    };
     for (const Case c : {Case{17, 0}, Case{18, 1}, Case{227, 1}, Case{228, 0}}) {
         input.mouseX = c.x;
         EXPECT_EQ(MouseInRect(18, 116, 210, 38), c.expected) << "x " << c.x;
@@ -61,14 +61,13 @@ struct FilterCase {
     int expectedX, expectedY;
 };
 
-TEST_F(InputTest, FilterCursorScalesMotionAndClamps)
-{
+TEST_F(InputTest, FilterCursorScalesMotionAndClamps) {
     const FilterCase cases[] = {
         {SCENE_TITLE, 1.0f, 300, 300, 310, 280, 310, 280},
         {SCENE_TITLE, 0.5f, 100, 100, 201, 100, 150, 100},     // 150.5 truncated
         {SCENE_TITLE, 2.0f, 1000, 600, 1200, 700, 1280, 720},  // reaches one past the last pixel
         {SCENE_TITLE, 2.0f, 100, 100, 40, 40, 0, 0},
-        {SCENE_BATTLE, 2.0f, 100, 100, 40, 40, 0, 70},         // the HUD strip is out of reach in battle
+        {SCENE_BATTLE, 2.0f, 100, 100, 40, 40, 0, 70},  // the HUD strip is out of reach in battle
         {SCENE_BATTLE, 1.0f, 640, 71, 640, 70, 640, 70},
         // Damaged values: no wild factor converts a number an int cannot hold,
         // and one that is not a number moves the cursor at the default speed.
@@ -101,8 +100,7 @@ struct SensitivityCase {
     int expectedTimer;
 };
 
-TEST_F(InputTest, SensitivityKeysStepInSinglePrecisionAndClamp)
-{
+TEST_F(InputTest, SensitivityKeysStepInSinglePrecisionAndClamp) {
     const SensitivityCase cases[] = {
         {"one up from 1.00 stays below 1.01", 1.0f, {KEY_RBRACKET}, 1.0f + 0.01f, 100, 0, 119},
         {"two up from 1.00", 1.0f + 0.01f, {KEY_RBRACKET}, 1.0f + 0.01f + 0.01f, 101, 0, 119},
@@ -112,9 +110,21 @@ TEST_F(InputTest, SensitivityKeysStepInSinglePrecisionAndClamp)
         {"a short file's -1 rises to the minimum", -1.0f, {}, 0.1f, 10, 0, 119},
         {"a damaged huge value falls to the maximum", 1e30f, {}, 2.0f, 200, 0, 119},
         {"down from 0.5", 0.5f, {KEY_LBRACKET}, 0.5f - 0.01f, 49, 0, 119},
-        {"not a number takes the default", std::numeric_limits<float>::quiet_NaN(), {KEY_LBRACKET}, 1.0f - 0.01f, 99, 0, 119},
+        {"not a number takes the default",
+         std::numeric_limits<float>::quiet_NaN(),
+         {KEY_LBRACKET},
+         1.0f - 0.01f,
+         99,
+         0,
+         119},
         {"infinity takes the default", std::numeric_limits<float>::infinity(), {}, 1.0f, 100, 0, 0},
-        {"minus infinity takes the default", -std::numeric_limits<float>::infinity(), {KEY_RBRACKET}, 1.0f + 0.01f, 100, 0, 119},
+        {"minus infinity takes the default",
+         -std::numeric_limits<float>::infinity(),
+         {KEY_RBRACKET},
+         1.0f + 0.01f,
+         100,
+         0,
+         119},
     };
     for (const SensitivityCase& c : cases) {
         SceneId = SCENE_TITLE;
@@ -129,8 +139,7 @@ TEST_F(InputTest, SensitivityKeysStepInSinglePrecisionAndClamp)
     }
 }
 
-TEST_F(InputTest, BothBracketsInOneCallApplyUpThenDown)
-{
+TEST_F(InputTest, BothBracketsInOneCallApplyUpThenDown) {
     mouseSensitivity = 1.5f;
     SampleKeysWith({});
     SampleKeysWith({KEY_LBRACKET, KEY_RBRACKET});
@@ -138,8 +147,7 @@ TEST_F(InputTest, BothBracketsInOneCallApplyUpThenDown)
     EXPECT_EQ(mouseSensitivity, 1.5f + 0.01f - 0.01f);
 }
 
-TEST_F(InputTest, ReadoutTimerRunsDownOncePerFilterAndStopsAtZero)
-{
+TEST_F(InputTest, ReadoutTimerRunsDownOncePerFilterAndStopsAtZero) {
     mouseSensitivity = 1.0f;
     sensitivityReadoutTimer = 2;
     SampleKeysWith({});

@@ -9,21 +9,21 @@ namespace {
 
 using app_test::AppTest;
 
-TEST(LoadingPercentTest, FollowsTheHundredthsOfTheBatch)
-{
-    struct Case { int pending, total, expected; };
+TEST(LoadingPercentTest, FollowsTheHundredthsOfTheBatch) {
+    struct Case {
+        int pending, total, expected;
+    };
     const Case cases[] = {
-        {250, 250, -25}, {200, 250, 0}, {198, 250, 1}, {0, 250, 100},  // 250 / 100 is 2
-        {2, 302, 100}, {3, 302, 99}, {371, 371, -23},
-        {50, 80, 38}, {0, 80, 100}, {80, 80, 0}, {0, 0, 100},          // small batches: pending share
+        {250, 250, -25}, {200, 250, 0}, {198, 250, 1},   {0, 250, 100},  // 250 / 100 is 2
+        {2, 302, 100},   {3, 302, 99},  {371, 371, -23}, {50, 80, 38},
+        {0, 80, 100},    {80, 80, 0},   {0, 0, 100},  // small batches: pending share
     };
     for (const Case c : cases) EXPECT_EQ(LoadingPercent(c.pending, c.total), c.expected) << c.pending << "/" << c.total;
 }
 
 class LoadingTest : public AppTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppTest::SetUp();
         WriteImage("data/img.png", 4, 4, platform_test::kWhite);
         auto image = [] { return LoadImage("data\\img.png"); };
@@ -34,15 +34,13 @@ protected:
     }
 
     // Queues loads that stay pending until frames are presented.
-    static void QueuePending(int count)
-    {
+    static void QueuePending(int count) {
         SetAsyncLoading(1);
         for (int i = 0; i < count; ++i) LoadImage("data\\img.png");
         SetAsyncLoading(0);
     }
 
-    static std::vector<std::pair<int, int>> DigitsDrawn()
-    {
+    static std::vector<std::pair<int, int>> DigitsDrawn() {
         std::vector<std::pair<int, int>> digits;  // digit, x
         for (const DrawRecord& record : DrawLog()) {
             for (int d = 0; d < 10; ++d) {
@@ -52,22 +50,19 @@ protected:
         return digits;
     }
 
-    static int TicksThisFrame()
-    {
+    static int TicksThisFrame() {
         return static_cast<int>(std::count_if(soundLog.entries, soundLog.entries + soundLog.count,
                                               [](const SoundLogEntry& e) { return e.event == SoundEvent::LoadTick; }));
     }
 
-    static void Step()
-    {
+    static void Step() {
         ClearScreen();
         ClearSoundLog();
         RunLoadingStep();
     }
 };
 
-TEST_F(LoadingTest, FirstFramesRaiseTheFadeFromBelowZero)
-{
+TEST_F(LoadingTest, FirstFramesRaiseTheFadeFromBelowZero) {
     QueuePending(3);
     totalLoads = 300;
     for (int expected : {-65, -40, -15, 10}) {
@@ -77,8 +72,7 @@ TEST_F(LoadingTest, FirstFramesRaiseTheFadeFromBelowZero)
     EXPECT_EQ(loadHold, 90);
 }
 
-TEST_F(LoadingTest, DigitsNeverShowHundredWhileLoadsArePending)
-{
+TEST_F(LoadingTest, DigitsNeverShowHundredWhileLoadsArePending) {
     QueuePending(2);
     totalLoads = 302;
     Step();
@@ -87,10 +81,14 @@ TEST_F(LoadingTest, DigitsNeverShowHundredWhileLoadsArePending)
     EXPECT_EQ(CountDraws(assets.loadBar), 600);
 }
 
-TEST_F(LoadingTest, DigitsAndBarByPercentage)
-{
-    struct Case { int pending, total; std::vector<std::pair<int, int>> digits; int bar; };
-    const Case cases[] = {  // rising pending counts: each case queues the difference
+TEST_F(LoadingTest, DigitsAndBarByPercentage) {
+    struct Case {
+        int pending, total;
+        std::vector<std::pair<int, int>> digits;
+        int bar;
+    };
+    const Case cases[] = {
+        // rising pending counts: each case queues the difference
         {128, 250, {{3, 245}, {6, 277}}, 216},
         {194, 250, {{3, 277}}, 18},
         {250, 250, {{0, 277}}, 0},
@@ -105,8 +103,7 @@ TEST_F(LoadingTest, DigitsAndBarByPercentage)
     }
 }
 
-TEST_F(LoadingTest, FinishedLoadingTicksHoldsFadesOutAndHandsOver)
-{
+TEST_F(LoadingTest, FinishedLoadingTicksHoldsFadesOutAndHandsOver) {
     totalLoads = 371;
     FadeLevel = 255;
     Step();  // first frame with nothing pending: five lamps light, the sixth too
@@ -131,8 +128,7 @@ TEST_F(LoadingTest, FinishedLoadingTicksHoldsFadesOutAndHandsOver)
     EXPECT_EQ(soundLog.entries[soundLog.count - 1].event, SoundEvent::LoadEnd);
 }
 
-TEST_F(LoadingTest, LampsTickWhenTheyChangeEitherWay)
-{
+TEST_F(LoadingTest, LampsTickWhenTheyChangeEitherWay) {
     totalLoads = 250;
     QueuePending(40);  // 80 percent: all five light at once, one tick each
     Step();

@@ -67,9 +67,9 @@ inline void Images(int* handles, int count) {
 
 inline void LoadMenuAssets() {
     AssetTable& a = assets;
-    for (int* h : {&a.Logo01, &a.Logo02, &a.Logo03, &a.button00, &a.button01, &a.pause, &a.table, &a.pop_01,
-                   &a.Cursor00, &a.Cursor01, &a.SIGHT02, &a.aa_aa_01, &a.aa_bb_01, &a.aa_aa_02, &a.HelpScreen,
-                   &a.HelpScreen_s, &a.Vol_1, &a.Vol_2, &a.config_table, &a.VELLOGO, &a.Black})
+    for (int* h : {&a.Logo01,     &a.Logo02,       &a.Logo03,   &a.button00, &a.button01,     &a.pause,    &a.table,
+                   &a.pop_01,     &a.Cursor00,     &a.Cursor01, &a.SIGHT02,  &a.aa_aa_01,     &a.aa_bb_01, &a.aa_aa_02,
+                   &a.HelpScreen, &a.HelpScreen_s, &a.Vol_1,    &a.Vol_2,    &a.config_table, &a.VELLOGO,  &a.Black})
         *h = Image();
     Images(a.MSens_HitButton, 2);
     Images(a.DNoise_Button, 2);
@@ -177,7 +177,8 @@ protected:
 
     static int CountDraws(int image) {
         const auto& log = DrawLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const DrawRecord& r) { return r.image == image; }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const DrawRecord& r) { return r.image == image; }));
     }
     static bool DrawnAt(int image, int x, int y) {
         for (const DrawRecord& r : DrawLog())

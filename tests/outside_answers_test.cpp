@@ -43,8 +43,8 @@ struct FrameReads {
     bool operator==(const FrameReads& other) const {
         return std::equal(std::begin(clock), std::end(clock), std::begin(other.clock)) &&
                std::equal(std::begin(keys), std::end(keys), std::begin(other.keys)) && mouseX == other.mouseX &&
-               mouseY == other.mouseY && buttons == other.buttons && close == other.close &&
-               keyDown == other.keyDown && pending == other.pending && sound == other.sound;
+               mouseY == other.mouseY && buttons == other.buttons && close == other.close && keyDown == other.keyDown &&
+               pending == other.pending && sound == other.sound;
     }
 };
 

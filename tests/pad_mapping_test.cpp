@@ -52,9 +52,10 @@ std::string KeysOf(const PadInput& in) {
         int code;
         const char* name;
     };
-    constexpr Name kNames[] = {{KEY_ESCAPE, "Esc"}, {KEY_1, "1"}, {KEY_2, "2"},   {KEY_W, "W"},      {KEY_R, "R"},
-                               {KEY_RETURN, "Ret"}, {KEY_A, "A"}, {KEY_S, "S"},   {KEY_D, "D"},      {KEY_LSHIFT, "Shift"},
-                               {KEY_C, "C"},        {KEY_N, "N"}, {KEY_SPACE, "Space"}};
+    constexpr Name kNames[] = {{KEY_ESCAPE, "Esc"}, {KEY_1, "1"},          {KEY_2, "2"}, {KEY_W, "W"},
+                               {KEY_R, "R"},        {KEY_RETURN, "Ret"},   {KEY_A, "A"}, {KEY_S, "S"},
+                               {KEY_D, "D"},        {KEY_LSHIFT, "Shift"}, {KEY_C, "C"}, {KEY_N, "N"},
+                               {KEY_SPACE, "Space"}};
     std::string keys;
     for (int code = 0; code < 256; ++code) {
         if (!in.keys[code]) continue;
@@ -76,7 +77,8 @@ TEST(PadMappingTest, DeadZoneIsRadialAndItsEdgeIsStillInside) {
                          Case{5656, 5656, false}, Case{5657, 5657, true}, Case{-32768, 0, true}, Case{0, 0, false}}) {
         EXPECT_EQ(StickPushed(c.x, c.y), c.pushed) << c.x << ", " << c.y;
         PadMemory memory;
-        EXPECT_EQ(KeysOf(MapPad(Stick(PAD_LEFTX, c.x, c.y), Battle(), memory)).empty(), !c.pushed) << c.x << ", " << c.y;
+        EXPECT_EQ(KeysOf(MapPad(Stick(PAD_LEFTX, c.x, c.y), Battle(), memory)).empty(), !c.pushed)
+            << c.x << ", " << c.y;
     }
 }
 
@@ -85,11 +87,12 @@ TEST(PadMappingTest, EachOctantOfTheLeftStickHoldsItsKeys) {
         int x, y;
         const char* keys;
     };
-    for (const Case c : {Case{0, -30000, "W"}, Case{20000, -20000, "WD"}, Case{30000, 0, "D"}, Case{20000, 20000, "SD"},
-                         Case{0, 30000, "S"}, Case{-20000, 20000, "AS"}, Case{-30000, 0, "A"}, Case{-20000, -20000, "WA"},
-                         // either side of the octants' borders (22.5 degrees from straight up)
-                         Case{8000, -20000, "W"}, Case{9000, -20000, "WD"}, Case{20000, -8000, "D"},
-                         Case{20000, -9000, "WD"}, Case{-32768, 32767, "AS"}}) {
+    for (const Case c :
+         {Case{0, -30000, "W"}, Case{20000, -20000, "WD"}, Case{30000, 0, "D"}, Case{20000, 20000, "SD"},
+          Case{0, 30000, "S"}, Case{-20000, 20000, "AS"}, Case{-30000, 0, "A"}, Case{-20000, -20000, "WA"},
+          // either side of the octants' borders (22.5 degrees from straight up)
+          Case{8000, -20000, "W"}, Case{9000, -20000, "WD"}, Case{20000, -8000, "D"}, Case{20000, -9000, "WD"},
+          Case{-32768, 32767, "AS"}}) {
         PadMemory memory;
         EXPECT_EQ(KeysOf(MapPad(Stick(PAD_LEFTX, c.x, c.y), Battle(), memory)), c.keys) << c.x << ", " << c.y;
     }
@@ -136,10 +139,10 @@ TEST(PadMappingTest, AimPointIsTwoHundredFiftyAlongTheStickClampedAsTheCursor) {
         int x, y;
         int aimX, aimY;
     };
-    for (const Case c : {Case{640, 360, 32767, 0, 890, 360}, Case{640, 360, 9000, 0, 890, 360},
-                         Case{640, 360, 0, -32768, 640, 110}, Case{640, 360, -20000, -20000, 463, 183},
-                         Case{1200, 300, 32767, 0, 1280, 300}, Case{100, 300, -32768, 0, 0, 300},
-                         Case{640, 200, 0, -32768, 640, 70}, Case{640, 600, 0, 32767, 640, 720}}) {
+    for (const Case c :
+         {Case{640, 360, 32767, 0, 890, 360}, Case{640, 360, 9000, 0, 890, 360}, Case{640, 360, 0, -32768, 640, 110},
+          Case{640, 360, -20000, -20000, 463, 183}, Case{1200, 300, 32767, 0, 1280, 300},
+          Case{100, 300, -32768, 0, 0, 300}, Case{640, 200, 0, -32768, 640, 70}, Case{640, 600, 0, 32767, 640, 720}}) {
         PadMemory memory;
         const PadInput in = MapPad(Stick(PAD_RIGHTX, c.x, c.y), Battle(c.playerX, c.playerY), memory);
         ASSERT_TRUE(in.setsCursor);
@@ -193,8 +196,8 @@ TEST(PadMappingTest, InMenusEitherStickMovesTheCursorFasterTheFurtherItIsPushed)
         int cursorX, cursorY;
     };
     for (const Case c : {Case{PAD_LEFTX, 32767, 0, 1, 520, 300}, Case{PAD_RIGHTX, 0, -32768, 1, 500, 280},
-                         Case{PAD_LEFTX, 8000, 0, 30, 500, 300},   // inside the dead zone
-                         Case{PAD_LEFTX, 20384, 0, 1, 505, 300},   // half way past the dead zone: a quarter of the speed
+                         Case{PAD_LEFTX, 8000, 0, 30, 500, 300},  // inside the dead zone
+                         Case{PAD_LEFTX, 20384, 0, 1, 505, 300},  // half way past the dead zone: a quarter of the speed
                          Case{PAD_LEFTX, 10000, 0, 60, 507, 300},  // a slow push moves by parts of a pixel, kept
                          Case{PAD_LEFTX, -32768, 0, 40, 0, 300}, Case{PAD_LEFTX, 0, 32767, 40, 500, 720}}) {
         PadMemory memory;

@@ -37,7 +37,7 @@ using PadScriptTest = ReplayRunTest;
 TEST_F(PadScriptTest, LauncherBoxTickedAndConfirmed) {
     const std::string script = Pad(1, "connect") + Push(1, "leftx", kFull, 3) + Push(4, "leftx", kQuarterSpeed, 2) +
                                Push(6, "lefty", kFull, 2) + Push(8, "lefty", kQuarterSpeed, 3) +  // on "windowed"
-                               Tap(13, "a") + Push(16, "leftx", kFull, 3) +                      // off the boxes
+                               Tap(13, "a") + Push(16, "leftx", kFull, 3) +                       // off the boxes
                                Tap(21, "a");
     const RunResult run = Run("--frames 40 --dump-at 12,20,30", script);
     ASSERT_EQ(run.exitStatus, 0);
@@ -80,10 +80,10 @@ TEST_F(PadScriptTest, TutorialPlayedPausedAndPulledOut) {
 }
 
 TEST_F(PadScriptTest, FreeBattleChosenThroughItsThreeSteps) {
-    const std::string script = Pad(1, "connect") + Push(1, "leftx", kFull, 8) + Push(9, "lefty", kFull, 24) +
-                               Tap(60, "a") +                                                  // stage 0
-                               Push(70, "lefty", -kFull, 5) + Tap(125, "a") +                  // loadout 0
-                               Push(130, "leftx", kFull, 20) + Push(150, "lefty", -kFull, 5) + Tap(190, "a");  // level 0
+    const std::string script =
+        Pad(1, "connect") + Push(1, "leftx", kFull, 8) + Push(9, "lefty", kFull, 24) + Tap(60, "a") +  // stage 0
+        Push(70, "lefty", -kFull, 5) + Tap(125, "a") +                                                 // loadout 0
+        Push(130, "leftx", kFull, 20) + Push(150, "lefty", -kFull, 5) + Tap(190, "a");                 // level 0
     const RunResult run = Run("--start setup --frames 200 --dump-at 60,125,190", script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(IntField(run.dumps.at(60), "setupStep"), 1);
@@ -124,10 +124,10 @@ TEST_F(PadScriptTest, PadPlayIsRecordedAndPlayedBackExactly) {
     ASSERT_EQ(recorded.exitStatus, 0);
     fs::create_directories(workDir_ / "played");
     std::string out;
-    const int status = CaptureCommand(std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA +
-                                          " --workdir " + (workDir_ / "played").string() + " --play " +
-                                          (workDir_ / "pad.osr").string() + dumps,
-                                      out);
+    const int status =
+        CaptureCommand(std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA + " --workdir " +
+                           (workDir_ / "played").string() + " --play " + (workDir_ / "pad.osr").string() + dumps,
+                       out);
     ASSERT_EQ(status, 0) << out;
     std::string expected;
     for (const auto& [frame, line] : recorded.dumps) expected += line + "\n";
@@ -140,14 +140,14 @@ TEST_F(PadScriptTest, BadPadEventsAreNamed) {
         const char* line;
         const char* message;
     };
-    for (const Case c : {Case{"5 pad button z down", "unknown pad button 'z'"},
-                         Case{"5 pad axis leftx 40000", "from -32768 to 32767"},
-                         Case{"5 pad axis lefttwist 0", "unknown pad axis 'lefttwist'"},
-                         Case{"5 pad button a sideways", "down or up"}, Case{"5 pad", "pad takes connect"}}) {
+    for (const Case c :
+         {Case{"5 pad button z down", "unknown pad button 'z'"}, Case{"5 pad axis leftx 40000", "from -32768 to 32767"},
+          Case{"5 pad axis lefttwist 0", "unknown pad axis 'lefttwist'"}, Case{"5 pad button a sideways", "down or up"},
+          Case{"5 pad", "pad takes connect"}}) {
         const fs::path scriptFile = workDir_ / "bad.txt";
         std::ofstream(scriptFile) << c.line << "\n";
-        const std::string command = std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA +
-                                    " --script " + scriptFile.string() + " 2>&1";
+        const std::string command = std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA + " --script " +
+                                    scriptFile.string() + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char buffer[512] = {};

@@ -40,10 +40,13 @@ TEST_F(PauseMenuTest, HoldsTheBattleAtFade150AndEscapeResumes) {
 }
 
 TEST_F(PauseMenuTest, EachButtonActsOnItsClick) {
-    struct Case { int y; int scene, fade, pauseOpen, quitOpen; } cases[] = {
-        {130, SCENE_TITLE, 0, 1, 0},    // return to title
-        {170, SCENE_BATTLE, 150, 1, 1}, // quit: the box opens over the menu
-        {210, SCENE_BATTLE, 200, 0, 0}, // resume
+    struct Case {
+        int y;
+        int scene, fade, pauseOpen, quitOpen;
+    } cases[] = {
+        {130, SCENE_TITLE, 0, 1, 0},     // return to title
+        {170, SCENE_BATTLE, 150, 1, 1},  // quit: the box opens over the menu
+        {210, SCENE_BATTLE, 200, 0, 0},  // resume
     };
     for (const Case& c : cases) {
         SceneId = SCENE_BATTLE;

@@ -41,9 +41,9 @@ protected:
 
 TEST_F(DrawQueue, PictureIsTheSameOnOneOrMoreThreads) {
     const std::vector<uint32_t> alone = BusyFrame(1);
-    EXPECT_EQ(Pixel(250, 101), 0xFFFFFF00u);  // the line, beyond the pips
-    EXPECT_NE(Pixel(500, 101), 0xFFFFFF00u);  // the square drawn over the line
-    EXPECT_EQ(Pixel(910, 400), kBlue);        // drawn, then deleted
+    EXPECT_EQ(Pixel(250, 101), 0xFFFFFF00u);         // the line, beyond the pips
+    EXPECT_NE(Pixel(500, 101), 0xFFFFFF00u);         // the square drawn over the line
+    EXPECT_EQ(Pixel(910, 400), kBlue);               // drawn, then deleted
     EXPECT_EQ(Pixel(650, 102) >> 16 & 0xFF, 0x8Eu);  // a pip over the floor
     for (int threads : {2, 3}) EXPECT_EQ(BusyFrame(threads), alone) << threads << " threads";
 }

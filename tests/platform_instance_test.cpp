@@ -17,9 +17,9 @@ namespace {
 class InstanceLockTest : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove(path_); }
-    std::string path_ = (std::filesystem::temp_directory_path() /
-                         ("osterwyn-lock-test-" + std::to_string(::getpid()) + ".lock"))
-                            .string();
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / ("osterwyn-lock-test-" + std::to_string(::getpid()) + ".lock"))
+            .string();
 };
 
 using Outcome = InstanceLock::Outcome;
@@ -65,8 +65,8 @@ TEST_F(InstanceLockTest, UnusableLockFileIsNamedNeverTakenForAnotherCopy) {
          "is a symbolic link, not a regular file"},
         {"named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
          "is a named pipe, not a regular file"},
-        {"missing folder", [](const std::string&) {},
-         "cannot be opened (" + std::string(std::strerror(ENOENT)) + ")", "/osterwyn.lock"},
+        {"missing folder", [](const std::string&) {}, "cannot be opened (" + std::string(std::strerror(ENOENT)) + ")",
+         "/osterwyn.lock"},
     };
     for (const Case& c : cases) {
         const std::string path = path_ + c.within;

@@ -105,7 +105,8 @@ TEST_F(Loading, DamagedBackgroundLoadKeepsItsHandleButDrawsNothing) {
 
 TEST_F(Loading, LooseFilesAreFoundIgnoringCaseAndSeparators) {
     WriteFile("data/image/Sys/black.PNG", GoodPng());
-    for (const char* path : {"data\\Image\\sys\\Black.png", "data/image/sys/black.png", "DATA\\IMAGE\\SYS\\BLACK.PNG"}) {
+    for (const char* path :
+         {"data\\Image\\sys\\Black.png", "data/image/sys/black.png", "DATA\\IMAGE\\SYS\\BLACK.PNG"}) {
         const int handle = LoadImage(path);
         EXPECT_GT(handle, 0) << path;
         DeleteImage(handle);

@@ -60,10 +60,14 @@ TEST(SoftBlend, WholePixelRulesRepeatSdlsSoftwareRenderer) {
         bool opaque;
         Uint8 alpha;
     };
-    const Case cases[] = {{BlendRule::PixelAlpha, false, 255},     {BlendRule::FadedPixelAlpha, false, 1},
-                          {BlendRule::FadedPixelAlpha, false, 37}, {BlendRule::FadedPixelAlpha, false, 128},
-                          {BlendRule::FadedPixelAlpha, false, 254}, {BlendRule::FadedOpaque, true, 4},
-                          {BlendRule::FadedOpaque, true, 128},     {BlendRule::FadedOpaque, true, 254},
+    const Case cases[] = {{BlendRule::PixelAlpha, false, 255},
+                          {BlendRule::FadedPixelAlpha, false, 1},
+                          {BlendRule::FadedPixelAlpha, false, 37},
+                          {BlendRule::FadedPixelAlpha, false, 128},
+                          {BlendRule::FadedPixelAlpha, false, 254},
+                          {BlendRule::FadedOpaque, true, 4},
+                          {BlendRule::FadedOpaque, true, 128},
+                          {BlendRule::FadedOpaque, true, 254},
                           {BlendRule::Copy, true, 255}};
     for (const Case& c : cases) {
         for (const uint32_t background : kBackgrounds) {
@@ -149,7 +153,7 @@ protected:
 // opaque pixels at full strength and within rounding otherwise.
 TEST_F(SoftDrawing, StraightCopiesClipAndBlendLikeTransformedDraws) {
     const int image = Marked();
-    const SDL_Point places[] = {{-3, -2}, {1277, 717}, {-4, 700},  {1276, -3},
+    const SDL_Point places[] = {{-3, -2}, {1277, 717}, {-4, 700}, {1276, -3},
                                 {-6, 10}, {1280, 10},  {10, 720}, {600, 300}};
     for (const int value : {255, 128, 1}) {
         for (const int transparent : {1, 0}) {

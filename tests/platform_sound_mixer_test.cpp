@@ -35,8 +35,8 @@ TEST(SoundMixer, ResamplesAndStopsWhereTheNextFrameIsUnknown) {
         std::vector<float> left;
     };
     const Case cases[] = {
-        {nullptr, 5, {0.0f, 0.5f, 1.0f, 1.5f, 2.0f}},       // 2.5 would need the frame after
-        {after, 6, {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 3.0f}},   // then runs off the end
+        {nullptr, 5, {0.0f, 0.5f, 1.0f, 1.5f, 2.0f}},      // 2.5 would need the frame after
+        {after, 6, {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 3.0f}},  // then runs off the end
     };
     for (const Case& c : cases) {
         std::vector<float> out(16, 0.0f);

@@ -152,8 +152,8 @@ protected:
     void SetUp() override {
         home_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("osterwyn_sound_" + std::string(info->name()) + "_" +
-                                               std::to_string(::getpid()));
+        folder_ = fs::temp_directory_path() /
+                  ("osterwyn_sound_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::create_directories(folder_ / "data" / "sound" / "se");
         fs::current_path(folder_);
         for (const ToneFile& tone : kTones) WriteSoundFile(tone.name, ToneBytes(tone));
@@ -417,8 +417,9 @@ TEST_F(SoundTest, UnmixableRatesAndLayoutsAreRefusedByName) {
         std::string name;
         const char* reason;  // nullptr: played
     } cases[] = {
-        {"huge-rate.ogg", "sample rate"}, {"three-channels.ogg", "3 channels"}, {"rate999.ogg", "sample rate 999 Hz"},
-        {"rate1000.ogg", nullptr},        {"rate384000.ogg", nullptr},          {"rate384001.ogg", "sample rate 384001 Hz"},
+        {"huge-rate.ogg", "sample rate"},      {"three-channels.ogg", "3 channels"},
+        {"rate999.ogg", "sample rate 999 Hz"}, {"rate1000.ogg", nullptr},
+        {"rate384000.ogg", nullptr},           {"rate384001.ogg", "sample rate 384001 Hz"},
     };
     for (const int mode : {SOUND_LOAD_DECODED, SOUND_LOAD_COMPRESSED}) {
         for (const Case& c : cases) {
@@ -493,7 +494,7 @@ TEST_F(SoundTest, EffectsHoldTheirFileUntilMixed) {
 // One played before its samples are in streams its file meanwhile: what the
 // mix hears is the same, whenever the samples arrive.
 TEST_F(SoundTest, EffectPlayedBeforeItsSamplesAreInIsHeardWhole) {
-    constexpr int kBlock = 441;  // 10 ms
+    constexpr int kBlock = 441;       // 10 ms
     constexpr int kReplayBlock = 35;  // after the 300 ms tone's end
     constexpr int kBlocks = 60;
     for (const ToneFile* tone = kTones; tone != &kMusicTones; ++tone) {

@@ -40,9 +40,9 @@ inline std::vector<uint8_t> EncodePng(int width, int height, const std::vector<u
 class HeadlessPlatform : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("osterwyn-platform-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("osterwyn-platform-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data");
         HeadlessConfig config;
@@ -62,8 +62,8 @@ protected:
     void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) {
         const std::filesystem::path file = root_ / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // A solid image, or one built pixel by pixel.
     void WriteImage(const std::string& relative, int width, int height, uint32_t argb) {

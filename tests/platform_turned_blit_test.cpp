@@ -40,9 +40,10 @@ TEST(TurnedBlit, VisiblePartAndRowRangesLeaveTheSamePixels) {
     for (int i = 0; i < 300; ++i) {
         const float size = scale(random);
         const SDL_FRect destination{place(random) - 12, place(random) - 15, frame.w * size, frame.h * size * 0.8f};
-        const SoftBlit whole{sheet.data(), kSheetSide, frame,     destination, turn(random),
-                             SDL_FPoint{destination.w / 2, destination.h / 3}, i % 2 == 1, true, uint8_t(i % 3 ? 255 : 170),
-                             false, frame};
+        const SoftBlit whole{sheet.data(), kSheetSide,   frame,
+                             destination,  turn(random), SDL_FPoint{destination.w / 2, destination.h / 3},
+                             i % 2 == 1,   true,         uint8_t(i % 3 ? 255 : 170),
+                             false,        frame};
         SoftBlit visible = whole;
         visible.visible = blob;
         Screen expected, tight, banded;

@@ -53,8 +53,16 @@ TEST_F(TurnedCache, ResampledDrawsLeaveTheWalkedPixels) {
         const float size = scale(random);
         const SDL_Rect frame{4, 6, 42, 36}, visible{6, 9, 38, 30};
         const SDL_FRect destination{place(random), place(random), frame.w * size, frame.h * size};
-        const SoftBlit blit{sheet.data(), kSheetSide, frame, destination, turn(random),
-                            SDL_FPoint{destination.w / 3, destination.h / 2}, i % 3 == 0, i % 4 != 0, 255, false,
+        const SoftBlit blit{sheet.data(),
+                            kSheetSide,
+                            frame,
+                            destination,
+                            turn(random),
+                            SDL_FPoint{destination.w / 3, destination.h / 2},
+                            i % 3 == 0,
+                            i % 4 != 0,
+                            255,
+                            false,
                             i % 4 != 0 ? visible : frame};
         const Resampled* picture = SeenTwice(blit);
         ASSERT_NE(picture, nullptr) << "draw " << i;
@@ -79,8 +87,17 @@ TEST_F(TurnedCache, ResampledDrawsLeaveTheWalkedPixels) {
 }
 
 TEST_F(TurnedCache, OnlyDrawsRepeatedFromTheFrameBeforeAreResampled) {
-    const SoftBlit blit{sheet.data(), kSheetSide, SDL_Rect{4, 6, 42, 36}, SDL_FRect{30, 30, 42, 36}, 0.5,
-                        SDL_FPoint{21, 18}, false, true, 255, false, SDL_Rect{6, 9, 38, 30}};
+    const SoftBlit blit{sheet.data(),
+                        kSheetSide,
+                        SDL_Rect{4, 6, 42, 36},
+                        SDL_FRect{30, 30, 42, 36},
+                        0.5,
+                        SDL_FPoint{21, 18},
+                        false,
+                        true,
+                        255,
+                        false,
+                        SDL_Rect{6, 9, 38, 30}};
     SoftBlit moved = blit, bilinear = blit, faded = blit;
     moved.destination.x += 0.25f;
     bilinear.bilinear = true;

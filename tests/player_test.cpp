@@ -30,10 +30,20 @@ protected:
 };
 
 TEST_F(PlayerTest, KeysChooseTheDirectionFirstMatchWinning) {
-    struct Case { const char* keys; std::initializer_list<int> held; int eighths; } cases[] = {
-        {"W", {KEY_W}, 0},           {"W+S", {KEY_W, KEY_S}, 0},       {"W+D", {KEY_W, KEY_D}, 1},
-        {"W+A", {KEY_W, KEY_A}, 7},  {"W+A+D", {KEY_W, KEY_A, KEY_D}, 7}, {"A+D", {KEY_A, KEY_D}, 2},
-        {"D+S", {KEY_D, KEY_S}, 3},  {"S", {KEY_S}, 4},                {"S+A", {KEY_S, KEY_A}, 5},
+    struct Case {
+        const char* keys;
+        std::initializer_list<int> held;
+        int eighths;
+    } cases[] = {
+        {"W", {KEY_W}, 0},
+        {"W+S", {KEY_W, KEY_S}, 0},
+        {"W+D", {KEY_W, KEY_D}, 1},
+        {"W+A", {KEY_W, KEY_A}, 7},
+        {"W+A+D", {KEY_W, KEY_A, KEY_D}, 7},
+        {"A+D", {KEY_A, KEY_D}, 2},
+        {"D+S", {KEY_D, KEY_S}, 3},
+        {"S", {KEY_S}, 4},
+        {"S+A", {KEY_S, KEY_A}, 5},
         {"A", {KEY_A}, 6},
     };
     for (const Case& c : cases) {
@@ -54,7 +64,11 @@ TEST_F(PlayerTest, KeysChooseTheDirectionFirstMatchWinning) {
 }
 
 TEST_F(PlayerTest, SpeedFollowsPositionClassSkillAndShift) {
-    struct Case { int positionClass; bool skill; int run, walk; } cases[] = {
+    struct Case {
+        int positionClass;
+        bool skill;
+        int run, walk;
+    } cases[] = {
         {1, false, 3, 2}, {1, true, 5, 3}, {2, true, 2, 1}, {3, true, 2, 2}, {4, true, 3, 2},
     };
     for (const Case& c : cases) {
@@ -70,9 +84,14 @@ TEST_F(PlayerTest, SpeedFollowsPositionClassSkillAndShift) {
 }
 
 TEST_F(PlayerTest, ArenaEdgesStopThePlayer) {
-    struct Case { int key; double x, y, wantX, wantY; } cases[] = {
-        {KEY_W, 640, 87, 640, 85},   {KEY_S, 640, 703, 640, 705},
-        {KEY_A, 17, 360, 15, 360},   {KEY_D, 1263, 360, 1265, 360},
+    struct Case {
+        int key;
+        double x, y, wantX, wantY;
+    } cases[] = {
+        {KEY_W, 640, 87, 640, 85},
+        {KEY_S, 640, 703, 640, 705},
+        {KEY_A, 17, 360, 15, 360},
+        {KEY_D, 1263, 360, 1265, 360},
     };
     for (const Case& c : cases) {
         player.x = c.x;
@@ -85,7 +104,10 @@ TEST_F(PlayerTest, ArenaEdgesStopThePlayer) {
 }
 
 TEST_F(PlayerTest, AimPointsAtTheCursor) {
-    struct Case { int mouseX, mouseY; double aim; } cases[] = {
+    struct Case {
+        int mouseX, mouseY;
+        double aim;
+    } cases[] = {
         {640, 100, 0}, {900, 360, kPi / 2}, {640, 700, kPi}, {300, 360, 1.5 * kPi},  // atan2 + pi/2: left is 3pi/2
     };
     for (const Case& c : cases) {
@@ -99,7 +121,10 @@ TEST_F(PlayerTest, AimPointsAtTheCursor) {
 }
 
 TEST_F(PlayerTest, HurtSequenceTakesTheDamageInThirtyParts) {
-    struct Case { int damage; float perFrame; } cases[] = {{120, 4.0f}, {100, 3.0f}};
+    struct Case {
+        int damage;
+        float perFrame;
+    } cases[] = {{120, 4.0f}, {100, 3.0f}};
     for (const Case& c : cases) {
         player.health = 1200;
         player.hurtFrame = 0;

@@ -95,8 +95,8 @@ protected:
         const fs::path scriptFile = workDir_ / "script.txt";
         std::ofstream(scriptFile) << script;
         std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_
-                << " --script " << scriptFile << ' ' << options;
+        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_ << " --script "
+                << scriptFile << ' ' << options;
         RunResult result;
         std::string text;
         result.exitStatus = CaptureCommand(command.str(), text);

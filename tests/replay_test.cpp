@@ -25,11 +25,10 @@ struct ReplayResult {
 
 class ReplayTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("osterwyn-replay-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() / ("osterwyn-replay-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -37,16 +36,14 @@ protected:
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-    std::string WriteScript(const std::string& text) const
-    {
+    std::string WriteScript(const std::string& text) const {
         std::ofstream(Path("script.txt")) << text;
         return Path("script.txt");
     }
 
     // Runs the driver in the test's folder with the build's archive; killed
     // after `seconds` when given (status 137).
-    ReplayResult Run(const std::string& arguments, bool withDefaults = true, int seconds = 0) const
-    {
+    ReplayResult Run(const std::string& arguments, bool withDefaults = true, int seconds = 0) const {
         std::string command = std::string(OSTERWYN_REPLAY_BIN) + " " + arguments;
         if (seconds > 0) command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
         if (withDefaults) command += " --workdir " + folder_.string() + " --data " + OSTERWYN_TEST_DATA;
@@ -70,8 +67,7 @@ protected:
 };
 
 // The number after "name": in one dump line.
-long long Field(const std::string& line, const std::string& name)
-{
+long long Field(const std::string& line, const std::string& name) {
     const std::regex pattern("\"" + name + "\":(-?[0-9]+)");
     std::smatch match;
     if (!std::regex_search(line, match, pattern)) {
@@ -81,15 +77,13 @@ long long Field(const std::string& line, const std::string& name)
     return std::stoll(match[1]);
 }
 
-int Count(const std::string& text, const std::string& what)
-{
+int Count(const std::string& text, const std::string& what) {
     int count = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
     return count;
 }
 
-bool AllBlack(const std::string& file)
-{
+bool AllBlack(const std::string& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
@@ -99,8 +93,7 @@ bool AllBlack(const std::string& file)
     return std::all_of(pixels.begin(), pixels.end(), [](uint8_t v) { return v == 0; });
 }
 
-TEST_F(ReplayTest, TenFramesGiveTenLinesAndTheSameBytesTwice)
-{
+TEST_F(ReplayTest, TenFramesGiveTenLinesAndTheSameBytesTwice) {
     const ReplayResult first = Run("--seed 5 --frames 10 --dump-every 1");
     const ReplayResult second = Run("--seed 5 --frames 10 --dump-every 1");
     ASSERT_EQ(first.status, 0) << first.errors;
@@ -114,8 +107,7 @@ TEST_F(ReplayTest, TenFramesGiveTenLinesAndTheSameBytesTwice)
     EXPECT_NE(first.lines[0].find("\"settings\":{"), std::string::npos);
 }
 
-TEST_F(ReplayTest, DumpAtPicksFramesAndFloatsRoundTrip)
-{
+TEST_F(ReplayTest, DumpAtPicksFramesAndFloatsRoundTrip) {
     const ReplayResult result = Run("--frames 30 --dump-at 2,17,30");
     ASSERT_EQ(result.status, 0) << result.errors;
     ASSERT_EQ(result.lines.size(), 3u);
@@ -123,9 +115,12 @@ TEST_F(ReplayTest, DumpAtPicksFramesAndFloatsRoundTrip)
     EXPECT_NE(result.lines[0].find("\"mouseSensitivity\":1,"), std::string::npos);
 }
 
-TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
-{
-    struct Case { std::string arguments; std::string script; std::string mention; };
+TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine) {
+    struct Case {
+        std::string arguments;
+        std::string script;
+        std::string mention;
+    };
     const Case cases[] = {
         {"--bogus 1", "", "--bogus"},
         {"--frames ten", "", "--frames"},
@@ -141,8 +136,7 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
     for (const Case& c : cases) {
         if (!c.script.empty()) WriteScript(c.script);
         const bool ownData = c.arguments.starts_with("--data");
-        const ReplayResult result =
-            Run(c.arguments + (ownData ? " --workdir " + folder_.string() : ""), !ownData);
+        const ReplayResult result = Run(c.arguments + (ownData ? " --workdir " + folder_.string() : ""), !ownData);
         EXPECT_EQ(result.status, 2) << c.arguments;
         EXPECT_NE(result.errors.find(c.mention), std::string::npos) << c.arguments << ": " << result.errors;
         EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
@@ -153,13 +147,15 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine)
 // Files given to the driver that cannot be used end it before the run with
 // one line naming them and status 2; a named pipe is not waited on. A broken
 // archive is found whole at once, not as hundreds of missing files.
-TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine)
-{
+TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine) {
     std::filesystem::create_directory(Path("folder"));
     std::ofstream(Path("empty")).flush();
     std::ofstream(Path("broken")) << "not an archive";
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
-    struct Case { std::string arguments; std::string mention; };
+    struct Case {
+        std::string arguments;
+        std::string mention;
+    };
     const Case cases[] = {
         {"--data " + Path("folder"), Path("folder") + ": is a folder, not a regular file"},
         {"--data /dev/zero", "/dev/zero: is a character device, not a regular file"},
@@ -181,23 +177,22 @@ TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine)
 // A Save.dat that is a named pipe is named in one line and the run plays on
 // with the defaults, leaving it as it is; a temporary file a save cut short
 // left behind is gone after the start.
-TEST_F(ReplayTest, SaveThatIsAPipeNeitherHangsNorStopsTheRun)
-{
+TEST_F(ReplayTest, SaveThatIsAPipeNeitherHangsNorStopsTheRun) {
     ASSERT_EQ(mkfifo(Path("Save.dat").c_str(), 0600), 0);
     std::ofstream(Path("Save.dat.tmp")) << "cut short";
     const ReplayResult result = Run("--frames 5 --dump-at 5", true, 60);
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.lines.size(), 1u);
-    EXPECT_EQ(result.errors, "osterwyn: Save.dat is a named pipe, not a regular file; playing with the default "
-                             "options and records, which will not be saved\n");
+    EXPECT_EQ(result.errors,
+              "osterwyn: Save.dat is a named pipe, not a regular file; playing with the default "
+              "options and records, which will not be saved\n");
     EXPECT_TRUE(std::filesystem::is_fifo(Path("Save.dat")));
     EXPECT_FALSE(std::filesystem::exists(Path("Save.dat.tmp")));
 }
 
 // Random input: one seed plays one game, another seed another; a quit on the
 // way starts the game again, so that every frame asked for is played.
-TEST_F(ReplayTest, MonkeyPlaysEveryFrameAndTheSameGameForOneSeed)
-{
+TEST_F(ReplayTest, MonkeyPlaysEveryFrameAndTheSameGameForOneSeed) {
     const std::string quitEarly = WriteScript("20 close\n21 down y\n40 up y\n");
     const std::string arguments = "--start title --monkey 400 --dump-every 100 --script " + quitEarly;
     const auto runFresh = [&](const std::string& seed) {  // each from no Save.dat
@@ -213,11 +208,11 @@ TEST_F(ReplayTest, MonkeyPlaysEveryFrameAndTheSameGameForOneSeed)
     EXPECT_NE(runFresh("4").lines, first.lines);
 }
 
-TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle)
-{
+TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle) {
     const std::string script = WriteScript("3 press return   # confirm the launcher\n");
     const ReplayResult result =
-        Run("--frames 1100 --dump-every 1 --script " + script + " --screenshot 5:" + Path("f5.png") + replay_run::ShotOption(350, "screenshots", "logo_maker") +
+        Run("--frames 1100 --dump-every 1 --script " + script + " --screenshot 5:" + Path("f5.png") +
+            replay_run::ShotOption(350, "screenshots", "logo_maker") +
             replay_run::ShotOption(920, "screenshots", "logo_trial"));
     ASSERT_EQ(result.status, 0) << result.errors;
     ASSERT_EQ(result.lines.size(), 1100u);
@@ -243,8 +238,7 @@ TEST_F(ReplayTest, StartUpRunsLauncherLoadingAndLogosToTheTitle)
     EXPECT_EQ(Field(result.lines[firstTitle - 1], "mouseX"), 640);
 }
 
-TEST_F(ReplayTest, QuitBoxOnTheTitleAnswersNoThenYesAndSaves)
-{
+TEST_F(ReplayTest, QuitBoxOnTheTitleAnswersNoThenYesAndSaves) {
     const std::string script = WriteScript(
         "20 close\n"
         "25 down n\n26 up n\n"
@@ -261,17 +255,18 @@ TEST_F(ReplayTest, QuitBoxOnTheTitleAnswersNoThenYesAndSaves)
     EXPECT_EQ(std::filesystem::file_size(Path("Save.dat")), 158u);
 }
 
-TEST_F(ReplayTest, ClosingTheLauncherEndsBeforeTheMainLoopAndSavesNothing)
-{
+TEST_F(ReplayTest, ClosingTheLauncherEndsBeforeTheMainLoopAndSavesNothing) {
     const ReplayResult result = Run("--frames 50 --dump-every 1 --script " + WriteScript("2 close\n"));
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.lines.size(), 1u);  // the launcher's first frame, then the end
     EXPECT_FALSE(std::filesystem::exists(Path("Save.dat")));
 }
 
-TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne)
-{
-    struct Case { std::string start; int scene; };
+TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne) {
+    struct Case {
+        std::string start;
+        int scene;
+    };
     for (const Case& c : {Case{"title", 1}, Case{"tutorial", 4}, Case{"battle:2,3,1,1", 4}}) {
         const ReplayResult result = Run("--start " + c.start + " --frames 3 --dump-every 1");
         ASSERT_EQ(result.status, 0) << c.start << ": " << result.errors;
@@ -285,8 +280,7 @@ TEST_F(ReplayTest, DirectStartsRunTheirSceneFromFrameOne)
 // are those of a run that draws every frame. The busy tutorial (firing,
 // stains, turned draws kept from frame to frame) is drawn frame by frame just
 // before its screenshot in one run, and not at all before it in the other.
-TEST_F(ReplayTest, SkippedPixelWorkGivesTheSamePicturesAndState)
-{
+TEST_F(ReplayTest, SkippedPixelWorkGivesTheSamePicturesAndState) {
     std::string script = "1 mouse 640 200\n262 press c\n";
     for (int frame = 300; frame < 560; frame += 4) {
         script += std::to_string(frame) + " mouse " + std::to_string(300 + frame % 700) + " 300\n";

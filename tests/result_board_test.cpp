@@ -119,10 +119,8 @@ TEST_F(ResultBoardTest, BoardNumberDigitsRightAligned) {
     } cases[] = {
         {0, {{0, 974, 50}}},
         {1234, {{1, 890, 50}, {2, 922, 50}, {3, 948, 50}, {4, 974, 50}}},
-        {1234567,
-         {{1, 806, 50}, {2, 838, 50}, {3, 864, 50}, {4, 890, 50}, {5, 922, 50}, {6, 948, 50}, {7, 974, 50}}},
-        {12345678,
-         {{9, 806, 50}, {9, 838, 50}, {9, 864, 50}, {9, 890, 50}, {9, 922, 50}, {9, 948, 50}, {9, 974, 50}}},
+        {1234567, {{1, 806, 50}, {2, 838, 50}, {3, 864, 50}, {4, 890, 50}, {5, 922, 50}, {6, 948, 50}, {7, 974, 50}}},
+        {12345678, {{9, 806, 50}, {9, 838, 50}, {9, 864, 50}, {9, 890, 50}, {9, 922, 50}, {9, 948, 50}, {9, 974, 50}}},
         {-5, {{0, 974, 50}}},
     };
     for (const auto& c : cases) {
@@ -192,16 +190,37 @@ TEST_F(ResultBoardTest, UnlockChecks) {
         int unlock;
         void (*earn)();
     } cases[] = {
-        {0, [] { for (int m : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}) settings.missionCleared[m] = 0; }},
-        {1, [] { for (int m : {2, 5, 8, 11, 14, 17}) settings.missionCleared[m] = 0; }},
-        {2, [] { for (int32_t& r : settings.stageBestRank) r = 2; }},
-        {3, [] { for (int32_t& r : settings.stageBestRank) r = 1; }},
-        {4, [] { for (int32_t& r : settings.stageBestRank) r = 0; }},
-        {5, [] { for (int32_t& s : settings.stageBestScore) s = 1000000; }},
+        {0,
+         [] {
+             for (int m : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16}) settings.missionCleared[m] = 0;
+         }},
+        {1,
+         [] {
+             for (int m : {2, 5, 8, 11, 14, 17}) settings.missionCleared[m] = 0;
+         }},
+        {2,
+         [] {
+             for (int32_t& r : settings.stageBestRank) r = 2;
+         }},
+        {3,
+         [] {
+             for (int32_t& r : settings.stageBestRank) r = 1;
+         }},
+        {4,
+         [] {
+             for (int32_t& r : settings.stageBestRank) r = 0;
+         }},
+        {5,
+         [] {
+             for (int32_t& s : settings.stageBestScore) s = 1000000;
+         }},
         {6, [] { battle.maxCombo = 150; }},
         {7, [] { settings.shotsFired = 1000000; }},
         {8, [] { settings.lifetimeKills = 5000; }},
-        {9, [] { for (int32_t& l : settings.stageBestLevel) l = 3; }},
+        {9,
+         [] {
+             for (int32_t& l : settings.stageBestLevel) l = 3;
+         }},
     };
     for (const auto& c : cases) {
         ApplyDefaultSettings();

@@ -1,9 +1,9 @@
 // Pad rumble: light when the player is hurt, strong for an explosion within
 // 200 px of the player, the strongest of a frame served once at its end.
+#include "core/rumble.h"
 #include "app_test_support.h"
 #include "battle/hits.h"
 #include "battle/player.h"
-#include "core/rumble.h"
 #include "platform/scripted_devices.h"
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(RumbleTest, ExplosionsShakeWithinTwoHundredPixels) {
         double x, y;
         int served;
     };
-    for (const Case c : {Case{840, 360, RUMBLE_EXPLOSION}, Case{641, 561, RUMBLE_NONE}, Case{760, 520, RUMBLE_EXPLOSION},
-                         Case{1000, 100, RUMBLE_NONE}}) {
+    for (const Case c : {Case{840, 360, RUMBLE_EXPLOSION}, Case{641, 561, RUMBLE_NONE},
+                         Case{760, 520, RUMBLE_EXPLOSION}, Case{1000, 100, RUMBLE_NONE}}) {
         ClearExplosions();
         SpawnExplosion(c.x, c.y, 0, 10, 1);
         ServeRumble();

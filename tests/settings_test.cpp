@@ -16,31 +16,24 @@ namespace {
 
 using app_test::AppTest;
 
-std::vector<uint8_t> ReadBytes(const char* path)
-{
+std::vector<uint8_t> ReadBytes(const char* path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const char* path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+void WriteBytes(const char* path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void ReadLikeStartUp()
-{
+void ReadLikeStartUp() {
     ResetSettingsBeforeRead();
     ReadSettingsFile();
 }
 
-int LineCount(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-mode_t ModeOf(const char* path)
-{
+mode_t ModeOf(const char* path) {
     struct stat status {};
     stat(path, &status);
     return status.st_mode & 07777;
@@ -48,8 +41,7 @@ mode_t ModeOf(const char* path)
 
 // A whole file with records a player would miss: a cleared mission, an open
 // chapter, a best score, the shot count, quiet music.
-std::vector<uint8_t> FileWithRecords()
-{
+std::vector<uint8_t> FileWithRecords() {
     ApplyDefaultSettings();
     settings.missionCleared[0] = 0;
     settings.chapterLocked[0] = 0;
@@ -63,8 +55,7 @@ std::vector<uint8_t> FileWithRecords()
 
 using SettingsTest = AppTest;
 
-TEST_F(SettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
-{
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndWritesNothing) {
     ReadLikeStartUp();
     EXPECT_EQ(settings.masterVolume, 125);
     EXPECT_EQ(settings.musicVolume, 50);
@@ -80,8 +71,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists("Save.dat"));
 }
 
-TEST_F(SettingsTest, FieldsSitAtTheirOffsetsLittleEndian)
-{
+TEST_F(SettingsTest, FieldsSitAtTheirOffsetsLittleEndian) {
     ApplyDefaultSettings();
     settings.stageBestScore[0] = 0x01020304;
     settings.shotsFired = -2;
@@ -90,19 +80,18 @@ TEST_F(SettingsTest, FieldsSitAtTheirOffsetsLittleEndian)
     settings.imageColourDepth = 32;
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
-    EXPECT_EQ(bytes[17], 1);                                          // last missionCleared
+    EXPECT_EQ(bytes[17], 1);  // last missionCleared
     EXPECT_EQ((std::vector<uint8_t>(bytes + 42, bytes + 46)), (std::vector<uint8_t>{4, 3, 2, 1}));
-    EXPECT_EQ(bytes[66], 5);                                          // stageBestRank[0]
+    EXPECT_EQ(bytes[66], 5);  // stageBestRank[0]
     EXPECT_EQ((std::vector<uint8_t>(bytes + 124, bytes + 128)), (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(bytes[132], 1);                                         // finalLocked
+    EXPECT_EQ(bytes[132], 1);  // finalLocked
     EXPECT_EQ((std::vector<uint8_t>(bytes + 133, bytes + 137)), (std::vector<uint8_t>{0, 0, 0x80, 0x3F}));
     EXPECT_EQ(bytes[145], 250);
-    EXPECT_EQ(bytes[149], 1);                                         // screenNoise
+    EXPECT_EQ(bytes[149], 1);  // screenNoise
     EXPECT_EQ(bytes[154], 32);
 }
 
-TEST_F(SettingsTest, WrittenFileReadsBackAndRewritesByteIdentical)
-{
+TEST_F(SettingsTest, WrittenFileReadsBackAndRewritesByteIdentical) {
     ApplyDefaultSettings();
     mouseSensitivity = 1.37f;
     settings.missionCleared[4] = 0;
@@ -131,8 +120,7 @@ TEST_F(SettingsTest, WrittenFileReadsBackAndRewritesByteIdentical)
     EXPECT_EQ(ReadBytes("Save.dat"), first);
 }
 
-TEST_F(SettingsTest, ShortFileFillsFieldsAsFarAsItReaches)
-{
+TEST_F(SettingsTest, ShortFileFillsFieldsAsFarAsItReaches) {
     WriteBytes("Save.dat", std::vector<uint8_t>(10, 0));
     ReadLikeStartUp();
     EXPECT_EQ(settings.missionCleared[9], 0);
@@ -145,8 +133,7 @@ TEST_F(SettingsTest, ShortFileFillsFieldsAsFarAsItReaches)
 
 // Shorter files are read as far as they reach, as before, but say so; the
 // first save keeps the file as it was beside the new one, once.
-TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave)
-{
+TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave) {
     const std::vector<uint8_t> whole = FileWithRecords();
     for (const size_t size : {size_t(0), size_t(1), size_t(42), size_t(133), size_t(157), size_t(158)}) {
         std::filesystem::remove("Save.dat.old");
@@ -174,8 +161,7 @@ TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave)
     }
 }
 
-TEST_F(SettingsTest, NumberCutByTheEndKeepsItsValue)
-{
+TEST_F(SettingsTest, NumberCutByTheEndKeepsItsValue) {
     ApplyDefaultSettings();
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
@@ -185,8 +171,7 @@ TEST_F(SettingsTest, NumberCutByTheEndKeepsItsValue)
     EXPECT_EQ(settings.masterVolume, 250);
 }
 
-TEST_F(SettingsTest, DamagedFilesNeverCrashAndLongFilesAreCutAt158)
-{
+TEST_F(SettingsTest, DamagedFilesNeverCrashAndLongFilesAreCutAt158) {
     std::mt19937 random(42);
     for (size_t size : {size_t(0), size_t(1), size_t(157), size_t(158), size_t(4096)}) {
         std::vector<uint8_t> bytes(size);
@@ -205,8 +190,7 @@ TEST_F(SettingsTest, DamagedFilesNeverCrashAndLongFilesAreCutAt158)
 
 // Bytes 133..136 holding a value that is not a finite number (a damaged file)
 // give the default sensitivity, and the repaired value is what is saved.
-TEST_F(SettingsTest, NonFiniteSensitivityTakesTheDefault)
-{
+TEST_F(SettingsTest, NonFiniteSensitivityTakesTheDefault) {
     for (const uint32_t bits : {0x7FC00000u, 0xFFC00001u, 0x7F800000u, 0xFF800000u}) {  // NaNs, infinities
         ApplyDefaultSettings();
         uint8_t bytes[kSettingsFileSize];
@@ -225,8 +209,7 @@ TEST_F(SettingsTest, NonFiniteSensitivityTakesTheDefault)
 
 // Every failed save says so in one line, with the system's reason, and the
 // old file stays whole.
-TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy)
-{
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
     ApplyDefaultSettings();
     WriteSettingsFile();
     const std::vector<uint8_t> old = ReadBytes("Save.dat");
@@ -243,8 +226,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy)
 
 // A Save.dat the player made read-only is left alone, even where the folder
 // would let it be replaced.
-TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo)
-{
+TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo) {
     ApplyDefaultSettings();
     WriteSettingsFile();
     const std::vector<uint8_t> old = ReadBytes("Save.dat");
@@ -263,8 +245,7 @@ TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo)
 // A Save.dat that is no file (a named pipe, a folder) is named at once, the
 // game plays on the defaults and leaves it as it is. A pipe opened for
 // reading would wait for a writer forever: the child's deadline catches that.
-TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone)
-{
+TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone) {
     struct Case {
         const char* kind;
         std::function<void()> make;
@@ -303,8 +284,7 @@ TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone)
 // records the game cannot see: one line with the system's reason, the
 // defaults for the run, and neither its bytes nor its mode are touched by a
 // save. Root reads anything, so the run is made as an unprivileged user.
-TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver)
-{
+TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver) {
     const std::vector<uint8_t> records = FileWithRecords();
     for (const mode_t mode : {mode_t(0200), mode_t(0000)}) {
         std::filesystem::remove("Save.dat");
@@ -324,8 +304,10 @@ TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver)
         EXPECT_EQ(status, 0) << std::oct << mode;
         const std::string errors = child_test::ReadText(root_ / "errors.txt");
         const std::string reason = "Save.dat cannot be opened (" + std::string(std::strerror(EACCES)) + ")";
-        EXPECT_EQ(errors, "osterwyn: " + reason + "; playing with the default options and records, which will not be saved\n"
-                          "osterwyn: " + reason + " and is left as it is; the options and records were not saved\n")
+        EXPECT_EQ(errors, "osterwyn: " + reason +
+                              "; playing with the default options and records, which will not be saved\n"
+                              "osterwyn: " +
+                              reason + " and is left as it is; the options and records were not saved\n")
             << std::oct << mode;
         EXPECT_EQ(ModeOf("Save.dat"), mode);
         chmod("Save.dat", 0600);
@@ -336,8 +318,7 @@ TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver)
 // Saving through a symbolic link replaces the file it names and keeps the
 // link, also when that file is not there yet; any save keeps the file's mode,
 // even one the umask would narrow.
-TEST_F(SettingsTest, SaveGoesThroughALinkAndKeepsTheMode)
-{
+TEST_F(SettingsTest, SaveGoesThroughALinkAndKeepsTheMode) {
     const mode_t oldMask = umask(022);
     std::filesystem::create_directory("kept");
     WriteBytes("kept/records.bin", FileWithRecords());
@@ -367,8 +348,7 @@ TEST_F(SettingsTest, SaveGoesThroughALinkAndKeepsTheMode)
 
 // A save cut short by a kill leaves its temporary file; the next start removes
 // it, beside Save.dat or beside the file a link names.
-TEST_F(SettingsTest, LeftoverTemporaryFilesAreRemovedAtStart)
-{
+TEST_F(SettingsTest, LeftoverTemporaryFilesAreRemovedAtStart) {
     WriteBytes("Save.dat.tmp", {1, 2, 3});
     ASSERT_EQ(mkfifo("Save.dat.old.tmp", 0600), 0);
     RemoveLeftoverSaveFiles();
@@ -382,8 +362,7 @@ TEST_F(SettingsTest, LeftoverTemporaryFilesAreRemovedAtStart)
     EXPECT_FALSE(std::filesystem::exists("kept/records.bin.tmp"));
 }
 
-TEST_F(SettingsTest, WorkingCopiesFollowTheFile)
-{
+TEST_F(SettingsTest, WorkingCopiesFollowTheFile) {
     ApplyDefaultSettings();
     settings.chapterLocked[0] = 0;
     settings.unlockLocked[3] = 0;
@@ -397,8 +376,7 @@ TEST_F(SettingsTest, WorkingCopiesFollowTheFile)
 // The launcher, driven frame by frame through the frame hook.
 class LauncherTest : public AppTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppTest::SetUp();
         WriteImage("data/Image/sys/pop/pop_00.png", 212, 202, platform_test::kWhite);
         WriteImage("data/Image/sys/pop/check.png", 12, 12, platform_test::kRed);
@@ -406,8 +384,7 @@ protected:
     }
 
     // Runs the launcher; `script` is called after each presented frame with its number.
-    void RunWith(std::function<void(int)> script)
-    {
+    void RunWith(std::function<void(int)> script) {
         SetFrameHook([script](int frame) {
             script(frame);
             if (frame >= 50) RequestProgramStop();  // a test that never confirms still ends
@@ -417,8 +394,7 @@ protected:
         ResetProgramStop();
     }
 
-    static void Click(int frame, int at, int x, int y)
-    {
+    static void Click(int frame, int at, int x, int y) {
         if (frame == at - 1) {
             HeadlessSetMouse(x, y);
             HeadlessSetMouseButton(0, true);
@@ -427,8 +403,7 @@ protected:
     }
 };
 
-TEST_F(LauncherTest, HeldReturnConfirmsOnTheFirstFrame)
-{
+TEST_F(LauncherTest, HeldReturnConfirmsOnTheFirstFrame) {
     HeadlessSetKey(KEY_RETURN, true);
     const int before = PresentedFrames();
     RunWith([](int) {});
@@ -438,8 +413,7 @@ TEST_F(LauncherTest, HeldReturnConfirmsOnTheFirstFrame)
     EXPECT_EQ(settings.imageColourDepth, 16);
 }
 
-TEST_F(LauncherTest, BoxesSetChoicesAndYConfirms)
-{
+TEST_F(LauncherTest, BoxesSetChoicesAndYConfirms) {
     RunWith([](int frame) {
         Click(frame, 3, 70, 55);   // windowed
         Click(frame, 5, 65, 49);   // between the boxes: nothing
@@ -452,8 +426,7 @@ TEST_F(LauncherTest, BoxesSetChoicesAndYConfirms)
     EXPECT_FALSE(ProgramStopRequested());
 }
 
-TEST_F(LauncherTest, OkBoxConfirmsAndMarksFollowTheChoices)
-{
+TEST_F(LauncherTest, OkBoxConfirmsAndMarksFollowTheChoices) {
     int checkAt56 = 0;
     RunWith([&](int frame) {
         Click(frame, 2, 66, 52);
@@ -464,8 +437,7 @@ TEST_F(LauncherTest, OkBoxConfirmsAndMarksFollowTheChoices)
     EXPECT_GT(checkAt56, 0);
 }
 
-TEST_F(LauncherTest, ClosedLauncherKeepsTheStoredChoices)
-{
+TEST_F(LauncherTest, ClosedLauncherKeepsTheStoredChoices) {
     RunWith([](int frame) {
         Click(frame, 2, 70, 55);
         if (frame == 4) RequestProgramStop();

@@ -10,8 +10,8 @@
 struct SoftScreen {
     SoftScreen(int side, uint32_t colour)
         : pixels(size_t(side) * side, colour),
-          surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4,
-                                                     SDL_PIXELFORMAT_ARGB8888)) {}
+          surface(
+              SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888)) {}
     SoftScreen(const SoftScreen&) = delete;
     SoftScreen& operator=(const SoftScreen&) = delete;
     ~SoftScreen() { SDL_FreeSurface(surface); }

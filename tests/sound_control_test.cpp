@@ -10,8 +10,7 @@ using app_test::AppTest;
 
 class SoundControlTest : public AppTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppTest::SetUp();
         SetArchivePath(OSTERWYN_TEST_DATA);
         ResetSoundControl();
@@ -25,28 +24,25 @@ protected:
         ASSERT_GT(assets.musicTrack[2], 0);
     }
 
-    static int Logged(SoundEvent event, int number)
-    {
-        return static_cast<int>(std::count_if(soundLog.entries, soundLog.entries + soundLog.count,
-                                              [&](const SoundLogEntry& e) { return e.event == event && e.number == number; }));
+    static int Logged(SoundEvent event, int number) {
+        return static_cast<int>(
+            std::count_if(soundLog.entries, soundLog.entries + soundLog.count,
+                          [&](const SoundLogEntry& e) { return e.event == event && e.number == number; }));
     }
 
-    static int VoicesPlaying()
-    {
+    static int VoicesPlaying() {
         return static_cast<int>(std::count_if(std::begin(effectVoice), std::end(effectVoice),
                                               [](int voice) { return IsSoundPlaying(voice) == 1; }));
     }
 
     // One frame's dispatch with a fresh log.
-    static void Dispatch()
-    {
+    static void Dispatch() {
         ClearSoundLog();
         RunSoundDispatcher();
     }
 };
 
-TEST_F(SoundControlTest, TwoRequestsInOneFramePlayOnce)
-{
+TEST_F(SoundControlTest, TwoRequestsInOneFramePlayOnce) {
     RequestSound(1);
     RequestSound(1);
     Dispatch();
@@ -55,8 +51,7 @@ TEST_F(SoundControlTest, TwoRequestsInOneFramePlayOnce)
     EXPECT_EQ(effectRequest[1], 0);
 }
 
-TEST_F(SoundControlTest, The129thOverlappingEffectIsDropped)
-{
+TEST_F(SoundControlTest, The129thOverlappingEffectIsDropped) {
     for (int frame = 0; frame < 128; ++frame) {
         RequestSound(1);
         Dispatch();
@@ -69,8 +64,7 @@ TEST_F(SoundControlTest, The129thOverlappingEffectIsDropped)
     EXPECT_EQ(effectRequest[1], 0);  // dropped, not kept for later
 }
 
-TEST_F(SoundControlTest, FinishedVoicesAreReleasedAndMarkedEmpty)
-{
+TEST_F(SoundControlTest, FinishedVoicesAreReleasedAndMarkedEmpty) {
     RequestSound(1);
     Dispatch();
     const int voice = effectVoice[0];
@@ -81,8 +75,7 @@ TEST_F(SoundControlTest, FinishedVoicesAreReleasedAndMarkedEmpty)
     EXPECT_EQ(IsSoundPlaying(voice), -1);  // deleted
 }
 
-TEST_F(SoundControlTest, MusicSwitchesAndTheHighestRequestWins)
-{
+TEST_F(SoundControlTest, MusicSwitchesAndTheHighestRequestWins) {
     RequestMusic(1);
     Dispatch();
     EXPECT_TRUE(MusicPlaying(1));
@@ -100,16 +93,14 @@ TEST_F(SoundControlTest, MusicSwitchesAndTheHighestRequestWins)
     EXPECT_FALSE(MusicPlaying(1));
 }
 
-TEST_F(SoundControlTest, RequestMusicIfNotPlayingLeavesAPlayingTrackAlone)
-{
+TEST_F(SoundControlTest, RequestMusicIfNotPlayingLeavesAPlayingTrackAlone) {
     RequestMusicIfNotPlaying(1);
     Dispatch();
     RequestMusicIfNotPlaying(1);
     EXPECT_EQ(musicRequest[1], 0);
 }
 
-TEST_F(SoundControlTest, HeartbeatPlaysOnItsOwnHandleAndStopWinsInTheSameFrame)
-{
+TEST_F(SoundControlTest, HeartbeatPlaysOnItsOwnHandleAndStopWinsInTheSameFrame) {
     RequestSound(kHeartbeatEffect);
     Dispatch();
     EXPECT_EQ(IsSoundPlaying(assets.soundEffect[kHeartbeatEffect]), 1);
@@ -127,8 +118,7 @@ TEST_F(SoundControlTest, HeartbeatPlaysOnItsOwnHandleAndStopWinsInTheSameFrame)
     EXPECT_EQ(heartbeatStopRequest, 0);
 }
 
-TEST_F(SoundControlTest, NeverLoadedOrOutOfRangeEffectsDoNothing)
-{
+TEST_F(SoundControlTest, NeverLoadedOrOutOfRangeEffectsDoNothing) {
     RequestSound(10);
     RequestSound(-1);
     RequestSound(128);
@@ -138,9 +128,10 @@ TEST_F(SoundControlTest, NeverLoadedOrOutOfRangeEffectsDoNothing)
     EXPECT_EQ(Logged(SoundEvent::EffectPlayed, 10), 0);
 }
 
-TEST_F(SoundControlTest, VolumesAreGroupTimesMasterOverHundredWithinTheScale)
-{
-    struct Case { int group, master, expected; };
+TEST_F(SoundControlTest, VolumesAreGroupTimesMasterOverHundredWithinTheScale) {
+    struct Case {
+        int group, master, expected;
+    };
     for (const Case c : {Case{50, 125, 62}, Case{100, 250, 250}, Case{0, 250, 0}, Case{100, 1000, 255},
                          Case{-30, 250, 0}, Case{2000000000, 2000000000, 255}}) {
         settings.masterVolume = c.master;

@@ -226,8 +226,8 @@ TEST_F(SoundsTest, MusicLoopsWithoutAClickAtTheSeam) {
             float largestNearbyStep = 0.0f;
             for (size_t i = 0; i + 1 < 256; ++i) {
                 largestNearbyStep = std::max(largestNearbyStep, std::fabs(pcm->At(i + 1, c) - pcm->At(i, c)));
-                largestNearbyStep = std::max(
-                    largestNearbyStep, std::fabs(pcm->At(frames - 1 - i, c) - pcm->At(frames - 2 - i, c)));
+                largestNearbyStep =
+                    std::max(largestNearbyStep, std::fabs(pcm->At(frames - 1 - i, c) - pcm->At(frames - 2 - i, c)));
             }
             const float seam = std::fabs(pcm->At(0, c) - pcm->At(frames - 1, c));
             EXPECT_LE(seam, 2.0f * largestNearbyStep + 0.01f) << "channel " << c;

@@ -104,7 +104,8 @@ TEST_F(SpawnerTest, StageQuotasScaleWithLevel) {
             SpawnIfUnderQuota(c.row);
             ClearEnemies();  // keep the pool from filling up
         }
-        EXPECT_EQ(spawn.spawnedByClass[enemyTypes[c.row].enemyClass], c.quota) << "level " << c.level << " row " << c.row;
+        EXPECT_EQ(spawn.spawnedByClass[enemyTypes[c.row].enemyClass], c.quota)
+            << "level " << c.level << " row " << c.row;
         EXPECT_EQ(spawn.spawnedTotal, c.quota) << "level " << c.level << " row " << c.row;
     }
 }
@@ -168,7 +169,8 @@ TEST_F(SpawnerTest, NewEnemyEntersJustOffAnEdgeFacingThePlayer) {
         sawEdge[1] |= enemy.y == 770;
         sawEdge[2] |= enemy.x == -50;
         sawEdge[3] |= enemy.x == 1330;
-        sawCorner |= (horizontalEdge && (enemy.x == 0 || enemy.x == 1280)) || (verticalEdge && (enemy.y == 0 || enemy.y == 720));
+        sawCorner |=
+            (horizontalEdge && (enemy.x == 0 || enemy.x == 1280)) || (verticalEdge && (enemy.y == 0 || enemy.y == 720));
         EXPECT_DOUBLE_EQ(enemy.angle, std::atan2(player.y - enemy.y, player.x - enemy.x) + kPi / 2);
         EXPECT_EQ(enemy.hp, 40 * 2);
         EXPECT_EQ(enemy.approachSlack, 100);

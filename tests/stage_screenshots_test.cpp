@@ -42,8 +42,10 @@ protected:
         fs::create_directories(folder_);
         home_ = fs::current_path();
         fs::current_path(folder_);  // no Save.dat of the build folder is read or written
-        if (IsHeadless()) ResetPlatformForTests(HeadlessConfig{});
-        else EnableHeadless(HeadlessConfig{});
+        if (IsHeadless())
+            ResetPlatformForTests(HeadlessConfig{});
+        else
+            EnableHeadless(HeadlessConfig{});
         SetArchivePath(OSTERWYN_TEST_DATA);
         started_ = StartUp(StartOptions{StartScene::Title}) == 0;
     }
@@ -114,9 +116,7 @@ protected:
         return count;
     }
 
-    void Shoot(const std::string& name) const {
-        ASSERT_TRUE(WritePresentedPng((shots_ / name).string())) << name;
-    }
+    void Shoot(const std::string& name) const { ASSERT_TRUE(WritePresentedPng((shots_ / name).string())) << name; }
 
     static inline fs::path folder_, home_;
     static inline bool started_ = false;

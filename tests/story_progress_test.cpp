@@ -11,15 +11,13 @@
 
 namespace {
 
-void Clear(std::initializer_list<int> missions)
-{
+void Clear(std::initializer_list<int> missions) {
     for (int m : missions) settings.missionCleared[m] = 0;
 }
 
 // A mission number the mission select never sets (a damaged start, say)
 // must not write beside the mission flags, into the chapters' flags.
-TEST(StoryProgressTest, MarksOnlyAMissionTheStoryHas)
-{
+TEST(StoryProgressTest, MarksOnlyAMissionTheStoryHas) {
     for (int32_t mission : {0, 7, 17}) {
         ApplyDefaultSettings();
         missionNumber = mission;
@@ -38,8 +36,7 @@ TEST(StoryProgressTest, MarksOnlyAMissionTheStoryHas)
 }
 
 // One mission short of the set is not the set, whichever one it is.
-TEST(StoryProgressTest, EveryChapterAsksForEachOfItsMissions)
-{
+TEST(StoryProgressTest, EveryChapterAsksForEachOfItsMissions) {
     const struct {
         int missing;
         bool firstTwo;  // the set it belongs to

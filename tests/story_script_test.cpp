@@ -19,13 +19,9 @@ constexpr const char* kBackButton = "80 680";
 constexpr const char* kChapter0 = "83 185";
 constexpr const char* kChapter1 = "258 386";
 
-std::string LevelPoint(int level) {
-    return "545 " + std::to_string(235 + 100 * level);
-}
+std::string LevelPoint(int level) { return "545 " + std::to_string(235 + 100 * level); }
 
-std::string MissionRowPoint(int row) {
-    return "155 " + std::to_string(105 + 75 * row);
-}
+std::string MissionRowPoint(int row) { return "155 " + std::to_string(105 + 75 * row); }
 
 // Keeps the player on the move from frame `from` to `to` (standing still, it
 // is worn down before the clock runs out), so the battle ends in a time-up.
@@ -39,13 +35,9 @@ std::string KeepMoving(int from, int to) {
     return script;
 }
 
-std::string Shot(int frame, const std::string& name) {
-    return ShotOption(frame, "story_screens", name);
-}
+std::string Shot(int frame, const std::string& name) { return ShotOption(frame, "story_screens", name); }
 
-std::string At(int frame, const std::string& event) {
-    return std::to_string(frame) + " " + event + "\n";
-}
+std::string At(int frame, const std::string& event) { return std::to_string(frame) + " " + event + "\n"; }
 
 // A Save.dat with the defaults as changed by `change`.
 template <typename Change>
@@ -63,11 +55,12 @@ using StoryScriptTest = ReplayRunTest;
 TEST_F(StoryScriptTest, FreeBattleChosenThroughThreeStepsStartsAndItsBoardReturnsToStepZero) {
     const std::string script = At(1, std::string("mouse ") + kStage2) + At(60, "click left") +
                                At(61, std::string("mouse ") + kLoadout3) + At(115, "click left") +
-                               At(116, "mouse " + LevelPoint(0)) + At(170, "click left") +
-                               At(171, "mouse 640 360") + KeepMoving(172, 2200) + At(2300, "press space");
-    const RunResult run = Run("--start setup --frames 2302 --dump-at 51,55,60,115,170,2300,2301" + Shot(59, "setup_stage") +
-                                 Shot(114, "setup_loadout") + Shot(169, "setup_level") + Shot(2299, "board_no_unlock"),
-                             script);
+                               At(116, "mouse " + LevelPoint(0)) + At(170, "click left") + At(171, "mouse 640 360") +
+                               KeepMoving(172, 2200) + At(2300, "press space");
+    const RunResult run =
+        Run("--start setup --frames 2302 --dump-at 51,55,60,115,170,2300,2301" + Shot(59, "setup_stage") +
+                Shot(114, "setup_loadout") + Shot(169, "setup_level") + Shot(2299, "board_no_unlock"),
+            script);
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(SoundPlayed(run.dumps.at(51), "music 3"));
     EXPECT_EQ(IntField(run.dumps.at(55), "stageHovered"), 2);
@@ -111,19 +104,19 @@ TEST_F(StoryScriptTest, AnUnlockEarnedInBattleShowsOnItsBoard) {
 
 TEST_F(StoryScriptTest, BackStepsOutOfEachSetupStepThenToTheTitle) {
     const std::string script = At(1, std::string("mouse ") + kStage2) + At(60, "click left") +
-                               At(115, "click right") +                                       // step 1 -> 0
-                               At(170, "click left") +                                        // step 0 -> 1
-                               At(171, std::string("mouse ") + kLoadout3) + At(225, "click left") +  // -> 2
+                               At(115, "click right") +                                                // step 1 -> 0
+                               At(170, "click left") +                                                 // step 0 -> 1
+                               At(171, std::string("mouse ") + kLoadout3) + At(225, "click left") +    // -> 2
                                At(226, std::string("mouse ") + kBackButton) + At(280, "click left") +  // 2 -> 1
-                               At(335, "click right") +                                       // 1 -> 0
-                               At(390, "click right");                                        // 0 -> title
+                               At(335, "click right") +                                                // 1 -> 0
+                               At(390, "click right");                                                 // 0 -> title
     const RunResult run = Run("--start setup --frames 392 --dump-at 115,225,280,335,390", script);
     ASSERT_EQ(run.exitStatus, 0);
     struct Expected {
         int frame, scene, step;
     };
-    for (const Expected& e : {Expected{115, 3, 0}, Expected{225, 3, 2}, Expected{280, 3, 1}, Expected{335, 3, 0},
-                              Expected{390, 1, 0}}) {
+    for (const Expected& e :
+         {Expected{115, 3, 0}, Expected{225, 3, 2}, Expected{280, 3, 1}, Expected{335, 3, 0}, Expected{390, 1, 0}}) {
         const std::string& line = run.dumps.at(e.frame);
         EXPECT_EQ(IntField(line, "SceneId"), e.scene) << "frame " << e.frame;
         EXPECT_EQ(IntField(line, "setupStep"), e.step) << "frame " << e.frame;
@@ -134,8 +127,8 @@ TEST_F(StoryScriptTest, BackStepsOutOfEachSetupStepThenToTheTitle) {
 
 TEST_F(StoryScriptTest, BackStepsOutOfEachMissionStepThenToTheTitle) {
     const std::string script = At(1, std::string("mouse ") + kChapter0) + At(60, "click left") +
-                               At(61, "mouse " + MissionRowPoint(0)) + At(115, "click left") +
-                               At(170, "click right") + At(225, "click right") + At(280, "click right");
+                               At(61, "mouse " + MissionRowPoint(0)) + At(115, "click left") + At(170, "click right") +
+                               At(225, "click right") + At(280, "click right");
     const RunResult run = Run("--start missions --frames 282 --dump-at 60,115,170,225,280", script);
     ASSERT_EQ(run.exitStatus, 0);
     const int expectedStep[] = {1, 2, 1, 0, 0};

@@ -34,9 +34,8 @@ TEST_F(SuppliesTest, HealthOnlyWhenHurt) {
     const Case cases[] = {
         {1200, 0, 1, 1200, false, false},  // full health leaves it lying
         {1000, 0, 1, 1200, true, true},    // capped, not 1360
-        {500, 0, 1, 860, true, true},
-        {839, 1, 1, 1199, true, true},
-        {1000, 1, 3, 1000, true, false},   // position 3's skill uses it up silently
+        {500, 0, 1, 860, true, true},     {839, 1, 1, 1199, true, true},
+        {1000, 1, 3, 1000, true, false},  // position 3's skill uses it up silently
         {1000, 0, 3, 1200, true, true},
     };
     for (const Case& c : cases) {

@@ -69,12 +69,12 @@ TEST(TutorialScriptTest, WholeTutorialToTheBoardAndBackToTheTitle) {
     for (int m = 0; m < 14; ++m) dumpAt << 360 * m + 1 << ",";
     dumpAt << kLastMessageFrame << "," << kLastMessageFrame + 1 << "," << kLastMessageFrame + 2 << ",5300,5360,"
            << kSpaceFrame << "," << kSpaceFrame + 1;
-    const auto dumps = RunReplay("--start tutorial --workdir " + work.string() + " --script " +
-                                 (work / "script.txt").string() + " --frames " + std::to_string(kSpaceFrame + 1) +
-                                 " --dump-at " + dumpAt.str() +
-                                 " --screenshot 60:" + (shots / "tutorial_first.png").string() +
-                                 " --screenshot 5200:" + (shots / "clear_caption.png").string() +
-                                 " --screenshot 5400:" + (shots / "result_board.png").string());
+    const auto dumps =
+        RunReplay("--start tutorial --workdir " + work.string() + " --script " + (work / "script.txt").string() +
+                  " --frames " + std::to_string(kSpaceFrame + 1) + " --dump-at " + dumpAt.str() +
+                  " --screenshot 60:" + (shots / "tutorial_first.png").string() +
+                  " --screenshot 5200:" + (shots / "clear_caption.png").string() +
+                  " --screenshot 5400:" + (shots / "result_board.png").string());
 
     // Messages change every 360 frames; one line at y 655, more lines ending at y 680.
     const int textTop[14] = {630, 655, 630, 655, 630, 630, 580, 605, 655, 605, 580, 630, 605, 655};

@@ -107,9 +107,7 @@ TEST_F(TutorialTest, MessagesHoldBetweenScheduledFrames) {
 
 // Centred on x 640; 359 pixels each side when a message changes, one fewer each frame.
 TEST_F(TutorialTest, CountdownBarShrinksTowardTheNextMessage) {
-    const struct {
-        int frame, halfWidth;
-    } cases[] = {{1, 359}, {360, 360}, {361, 359}, {700, 20}, {5038, 2}};
+    const struct { int frame, halfWidth; } cases[] = {{1, 359}, {360, 360}, {361, 359}, {700, 20}, {5038, 2}};
     for (const auto& c : cases) {
         TutorialFrameAt(c.frame);
         const auto bar = DrawsOf(assets.loadBar);

@@ -41,7 +41,9 @@ TEST_F(WeaponsTest, ApplyLoadoutKeepsWeaponsForAnUnknownLoadoutAndMusicForAnUnkn
 }
 
 TEST_F(WeaponsTest, ReloadTakesItsFramesAndMovesOnlyWhatTheReserveHas) {
-    struct Case { int magazine, reserve, wantMagazine, wantReserve; } cases[] = {
+    struct Case {
+        int magazine, reserve, wantMagazine, wantReserve;
+    } cases[] = {
         {29, 5, 30, 4},
         {10, 5, 15, 0},
     };
@@ -62,7 +64,10 @@ TEST_F(WeaponsTest, ReloadTakesItsFramesAndMovesOnlyWhatTheReserveHas) {
 }
 
 TEST_F(WeaponsTest, ReloadRequestIsRefusedWhenItCannotHelp) {
-    struct Case { const char* why; int magazine, reserve, burstStep; } cases[] = {
+    struct Case {
+        const char* why;
+        int magazine, reserve, burstStep;
+    } cases[] = {
         {"full magazine", 30, 90, 0},
         {"empty reserve", 3, 0, 0},
         {"burst running", 3, 90, 4},
@@ -98,7 +103,12 @@ TEST_F(WeaponsTest, RunningSkillSpeedsReloadsAndPositionTwoRefillsAtOnce) {
 }
 
 TEST_F(WeaponsTest, SwitchingFollowsKeysAndRightClickInTheirOrder) {
-    struct Case { const char* what; int startSlot; bool key1, key2, rightClick; int wantSlot; } cases[] = {
+    struct Case {
+        const char* what;
+        int startSlot;
+        bool key1, key2, rightClick;
+        int wantSlot;
+    } cases[] = {
         {"key 2", 0, false, true, false, 1},
         {"key 1", 1, true, false, false, 0},
         {"keys 1 and 2 together", 0, true, true, false, 1},
@@ -148,7 +158,9 @@ TEST_F(WeaponsTest, ASlotKeepsReloadingWhileTheOtherIsInHand) {
 }
 
 TEST_F(WeaponsTest, AmmunitionSupplyAddsByClassAndStopsAtTheSlotCap) {
-    struct Case { int slot, weapon, reserve, want; } cases[] = {
+    struct Case {
+        int slot, weapon, reserve, want;
+    } cases[] = {
         {0, 7, 0, 50},       // assault rifle class, 100-round magazine: 50
         {0, 2, 0, 45},       // assault rifle class, 45 rounds: a magazine
         {0, 9, 0, 30},       // handgun: two magazines

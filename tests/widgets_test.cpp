@@ -11,16 +11,22 @@ class WidgetsTest : public MenuTest {};
 
 TEST_F(WidgetsTest, IsInsideExcludesEveryBoundaryPixel) {
     const int box = assets.button_Common_Hitbox;  // 130 x 56 at 20, 654
-    struct Case { int x, y; bool inside; } cases[] = {
+    struct Case {
+        int x, y;
+        bool inside;
+    } cases[] = {
         {20, 680, false}, {21, 680, true}, {149, 680, true}, {150, 680, false},
-        {80, 654, false}, {80, 655, true}, {80, 709, true}, {80, 710, false},
+        {80, 654, false}, {80, 655, true}, {80, 709, true},  {80, 710, false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsInside(c.x, c.y, 20, 654, box), c.inside) << c.x << "," << c.y;
     EXPECT_FALSE(IsInside(80, 680, 20, 654, -1)) << "an image that never loaded has no box";
 }
 
 TEST_F(WidgetsTest, BackHoverSoundsOncePerEntry) {
-    const struct Step { int x; bool sound; } steps[] = {
+    const struct Step {
+        int x;
+        bool sound;
+    } steps[] = {
         {80, true}, {81, false}, {82, false}, {400, false}, {80, true},
     };
     for (const Step& s : steps) {
@@ -71,7 +77,10 @@ TEST_F(WidgetsTest, RightClickAnywhereIsBack) {
 
 TEST_F(WidgetsTest, ListHoverSoundsOnChangeToAnItemOnly) {
     constexpr int kNone = 4;
-    struct Case { int before, found; bool sound; } cases[] = {
+    struct Case {
+        int before, found;
+        bool sound;
+    } cases[] = {
         {kNone, 0, true}, {0, 0, false}, {0, 1, true}, {1, kNone, false}, {kNone, kNone, false}, {3, 2, true},
     };
     for (const Case& c : cases) {

@@ -5,18 +5,18 @@
 #include <cstdint>
 
 struct BattleState {
-    float timeLeft;          // battle clock in seconds
-    int32_t mode;            // 0 story mission, 1 free battle, 2 tutorial
-    int32_t stage;           // stage pattern 0..6 (6 is the tutorial arena)
-    int32_t loadout;         // 0..11
-    int32_t level;           // difficulty 0..3
-    int32_t musicIndex;      // music played during the battle
-    int32_t enemyTotal;      // kill target
-    int32_t dropThreshold;   // 350, 200, 150, 100 by level at the start
+    float timeLeft;         // battle clock in seconds
+    int32_t mode;           // 0 story mission, 1 free battle, 2 tutorial
+    int32_t stage;          // stage pattern 0..6 (6 is the tutorial arena)
+    int32_t loadout;        // 0..11
+    int32_t level;          // difficulty 0..3
+    int32_t musicIndex;     // music played during the battle
+    int32_t enemyTotal;     // kill target
+    int32_t dropThreshold;  // 350, 200, 150, 100 by level at the start
     int32_t killCount;
-    int32_t score;           // 0 .. 9 999 999
-    float combo;             // 0 .. 999
-    int32_t comboTimer;      // frames before the combo lapses; also its display alpha
+    int32_t score;       // 0 .. 9 999 999
+    float combo;         // 0 .. 999
+    int32_t comboTimer;  // frames before the combo lapses; also its display alpha
     int32_t maxCombo;
     uint8_t hitRecently;
     int32_t hitRecentlyTimer;

@@ -9,10 +9,10 @@ struct Player {
     int32_t positionClass;  // 1..4
     int32_t moveSpeed;
     double moveAngle;
-    float health;           // maximum 1200
+    float health;  // maximum 1200
     int32_t hurtFrame;
     float hurtPerFrame;
-    float skillGauge;       // 0..600
+    float skillGauge;  // 0..600
     uint8_t skillRunning;
     uint8_t skillWasRunning;
     uint8_t skillCutIn;
@@ -24,7 +24,7 @@ struct Player {
     uint8_t firedRecently;
     int32_t firedRecentlyTimer;
     int32_t lastShotMs;
-    int32_t burstStep;      // 0 when no burst runs
+    int32_t burstStep;  // 0 when no burst runs
     int32_t pendingCase[5];
     int32_t pendingCaseAge[5];
 };

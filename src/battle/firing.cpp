@@ -129,12 +129,32 @@ void ClearShots() { ClearPool(shots); }
 void FireCurrentWeapon() {
     if (LeftClicked() && ActiveSlot().magazine <= 0) RequestSound(kSoundEmpty);
     switch (player.currentWeapon) {
-        case 0: case 18: FireBurst(); break;
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 20: FireAutomatic(); break;
-        case 9: case 13: case 15: case 16: case 21: FireSingle(); break;
+        case 0:
+        case 18: FireBurst(); break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 20: FireAutomatic(); break;
+        case 9:
+        case 13:
+        case 15:
+        case 16:
+        case 21: FireSingle(); break;
         case 11: FireAutoShotgun(); break;
-        case 12: FirePumpShot(); EjectPendingCases(CASE_SHELL); break;
-        case 14: FireSingle(); EjectPendingCases(CASE_RIFLE); break;
+        case 12:
+            FirePumpShot();
+            EjectPendingCases(CASE_SHELL);
+            break;
+        case 14:
+            FireSingle();
+            EjectPendingCases(CASE_RIFLE);
+            break;
         case 17: ThrowKnives(); break;
         case 19: FireRing(); break;
         default: break;

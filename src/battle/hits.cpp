@@ -55,10 +55,10 @@ bool Hittable(const Enemy& enemy) { return enemy.live == 1 && enemy.hp > 0 && en
 int FirstEnemyOnPath(const Shot& shot) {
     for (int slot = 0; slot < kEnemyCount; ++slot) {
         const Enemy& enemy = enemies[slot];
-        if (Hittable(enemy) && SegmentHitsCircle(static_cast<float>(shot.prevX), static_cast<float>(shot.prevY),
-                                                 static_cast<float>(shot.x), static_cast<float>(shot.y),
-                                                 static_cast<float>(enemy.x), static_cast<float>(enemy.y),
-                                                 kShotHitRadius)) {
+        if (Hittable(enemy) &&
+            SegmentHitsCircle(static_cast<float>(shot.prevX), static_cast<float>(shot.prevY),
+                              static_cast<float>(shot.x), static_cast<float>(shot.y), static_cast<float>(enemy.x),
+                              static_cast<float>(enemy.y), kShotHitRadius)) {
             return slot;
         }
     }
@@ -101,7 +101,6 @@ int32_t ScoreMultiplied(int32_t s, float combo) {
     if (combo < 100) return s * 5;
     return s * 10;
 }
-
 
 bool InBlast(const Explosion& explosion, double x, double y) {
     return WithinDistance(kBlastRadius, explosion.x, explosion.y, x, y);
@@ -201,4 +200,3 @@ bool SegmentHitsCircle(float x1, float y1, float x2, float y2, float cx, float c
     // The centre must lie strictly between the two ends along the segment.
     return (x2 - x1) * (cx - x1) + (y2 - y1) * (cy - y1) > 0 && (x1 - x2) * (cx - x2) + (y1 - y2) * (cy - y2) > 0;
 }
-

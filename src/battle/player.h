@@ -8,7 +8,7 @@
 struct AirstrikeMarker {
     uint8_t live;
     int32_t x, y;
-    int32_t timer;   // frames until the bomb lands
+    int32_t timer;  // frames until the bomb lands
     double angle;
     uint8_t fromEnemy;
 };

@@ -49,10 +49,10 @@ bool TakeHealth() {
 
 bool TakeSupply(const Supply& supply) {
     switch (supply.kind) {
-    case SUPPLY_AMMUNITION: return TakeAmmunition();
-    case SUPPLY_SKILL: return TakeSkill();
-    case SUPPLY_HEALTH: return TakeHealth();
-    default: return false;
+        case SUPPLY_AMMUNITION: return TakeAmmunition();
+        case SUPPLY_SKILL: return TakeSkill();
+        case SUPPLY_HEALTH: return TakeHealth();
+        default: return false;
     }
 }
 

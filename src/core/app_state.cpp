@@ -21,8 +21,7 @@ unsigned colourGreen = 0;
 unsigned colourBlue = 0;
 unsigned colourWhite = 0;
 
-void BuildColours()
-{
+void BuildColours() {
     colourGrey = ColourOf(180, 180, 180);
     colourRed = ColourOf(255, 0, 0);
     colourGreen = ColourOf(0, 255, 0);
@@ -30,8 +29,7 @@ void BuildColours()
     colourWhite = ColourOf(255, 255, 255);
 }
 
-void ResetAppState()
-{
+void ResetAppState() {
     SceneId = SCENE_LOGO;
     FadeLevel = -90;
     sceneAfterLogos = SCENE_TITLE;

@@ -8,8 +8,7 @@ int loadHold = kLoadHoldFrames;
 uint8_t lampLit[kLoadLampCount];
 uint8_t lampLitBefore[kLoadLampCount];
 
-void ResetAssets()
-{
+void ResetAssets() {
     assets = AssetTable{};
     totalLoads = 0;
     loadPercent = 0;

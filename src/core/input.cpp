@@ -23,8 +23,7 @@ constexpr int kBattleTopLimit = 70;
 // Scales the hand motion since the last frame about the anchor, truncated
 // toward zero and clamped. Clamped before it becomes an integer, so that no
 // sensitivity, however wild, converts a value an int cannot hold.
-int ScaledAxis(int anchor, int cursor, int low, int high)
-{
+int ScaledAxis(int anchor, int cursor, int low, int high) {
     const double scaled = anchor + (cursor - anchor) * static_cast<double>(mouseSensitivity);
     if (!(scaled > low)) return low;
     if (scaled >= high) return high;
@@ -33,8 +32,7 @@ int ScaledAxis(int anchor, int cursor, int low, int high)
 
 }  // namespace
 
-void ResetInput()
-{
+void ResetInput() {
     input = InputState{};
     sensitivityReadoutTimer = 0;
 }
@@ -44,8 +42,7 @@ namespace {
 // The pad's hand on the mouse: the cursor it moved this frame (the system
 // cursor goes there too, so the cursor filter measures the hand's motion
 // from it) and the buttons it holds.
-void AddPadToMouse()
-{
+void AddPadToMouse() {
     const PadInput& pad = PadThisFrame();
     if (pad.setsCursor) {
         input.mouseX = input.anchorX = pad.cursorX;
@@ -58,8 +55,7 @@ void AddPadToMouse()
 
 }  // namespace
 
-void SampleInput()
-{
+void SampleInput() {
     input.leftPrev = input.leftNow;
     input.rightPrev = input.rightNow;
     GetMousePosition(&input.mouseX, &input.mouseY);
@@ -70,8 +66,7 @@ void SampleInput()
     AddPadToMouse();
 }
 
-void SampleKeys()
-{
+void SampleKeys() {
     std::memcpy(input.keyPrev, input.keyNow, sizeof input.keyPrev);
     std::memset(input.keyNow, 0, sizeof input.keyNow);
     GetKeyStates(input.keyNow);
@@ -79,13 +74,9 @@ void SampleKeys()
     for (int code = 0; code < 256; ++code) input.keyNow[code] |= pad.keys[code];
 }
 
-int CursorTopLimit()
-{
-    return SceneId == SCENE_BATTLE ? kBattleTopLimit : 0;
-}
+int CursorTopLimit() { return SceneId == SCENE_BATTLE ? kBattleTopLimit : 0; }
 
-void FilterCursor()
-{
+void FilterCursor() {
     KeepSensitivityFinite();
     int cx = 0;
     int cy = 0;
@@ -104,13 +95,11 @@ void FilterCursor()
     }
 }
 
-void KeepSensitivityFinite()
-{
+void KeepSensitivityFinite() {
     if (!std::isfinite(mouseSensitivity)) mouseSensitivity = kDefaultMouseSensitivity;
 }
 
-void AdjustSensitivity()
-{
+void AdjustSensitivity() {
     if (KeyPressed(KEY_RBRACKET)) mouseSensitivity += kSensitivityStep;
     if (KeyPressed(KEY_LBRACKET)) mouseSensitivity -= kSensitivityStep;
     if (mouseSensitivity <= kSensitivityMin) {
@@ -121,27 +110,14 @@ void AdjustSensitivity()
     sensitivityPercent = static_cast<int>(static_cast<double>(mouseSensitivity) * 100.0);
 }
 
-bool KeyPressed(int code)
-{
-    return input.keyNow[code & 0xFF] == 1 && input.keyPrev[code & 0xFF] == 0;
-}
+bool KeyPressed(int code) { return input.keyNow[code & 0xFF] == 1 && input.keyPrev[code & 0xFF] == 0; }
 
-bool KeyHeld(int code)
-{
-    return input.keyNow[code & 0xFF] == 1;
-}
+bool KeyHeld(int code) { return input.keyNow[code & 0xFF] == 1; }
 
-bool LeftClicked()
-{
-    return input.leftNow == 1 && input.leftPrev == 0;
-}
+bool LeftClicked() { return input.leftNow == 1 && input.leftPrev == 0; }
 
-bool RightClicked()
-{
-    return input.rightNow == 1 && input.rightPrev == 0;
-}
+bool RightClicked() { return input.rightNow == 1 && input.rightPrev == 0; }
 
-int MouseInRect(int x, int y, int width, int height)
-{
+int MouseInRect(int x, int y, int width, int height) {
     return x <= input.mouseX && input.mouseX < x + width && y <= input.mouseY && input.mouseY < y + height;
 }

@@ -14,10 +14,10 @@ struct InputState {
 };
 
 extern InputState input;
-extern float mouseSensitivity;      // 0.1 .. 2.0
+extern float mouseSensitivity;  // 0.1 .. 2.0
 constexpr float kDefaultMouseSensitivity = 1.0f;
-extern int sensitivityPercent;      // trunc(mouseSensitivity * 100)
-extern int sensitivityReadoutTimer; // frames the read-out still shows
+extern int sensitivityPercent;       // trunc(mouseSensitivity * 100)
+extern int sensitivityReadoutTimer;  // frames the read-out still shows
 
 void ResetInput();  // zeroes the snapshot and the read-out timer
 void SampleInput();

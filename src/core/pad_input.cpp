@@ -12,8 +12,7 @@ constexpr int kMouseStillSlack = 1;
 PadMemory memory;
 PadInput thisFrame;
 
-bool MouseMoved()
-{
+bool MouseMoved() {
     int x = 0, y = 0;
     GetMousePosition(&x, &y);
     return std::abs(x - input.mouseX) > kMouseStillSlack || std::abs(y - input.mouseY) > kMouseStillSlack;
@@ -21,8 +20,7 @@ bool MouseMoved()
 
 }  // namespace
 
-PadContext CursorContext()
-{
+PadContext CursorContext() {
     PadContext context;
     context.cursorX = input.mouseX;
     context.cursorY = input.mouseY;
@@ -30,8 +28,7 @@ PadContext CursorContext()
     return context;
 }
 
-void SamplePadFor(const PadContext& context)
-{
+void SamplePadFor(const PadContext& context) {
     PadState pad;
     GetPadState(&pad);
     thisFrame = MapPad(pad, context, memory);
@@ -41,14 +38,12 @@ const PadInput& PadThisFrame() { return thisFrame; }
 
 const PadMemory& PadRemembered() { return memory; }
 
-int KeyDownNow(int code)
-{
+int KeyDownNow(int code) {
     if (code > 0 && code < 256 && thisFrame.keys[code] == 1) return 1;
     return IsKeyDown(code);
 }
 
-void ResetPad()
-{
+void ResetPad() {
     memory = PadMemory{};
     thisFrame = PadInput{};
 }

@@ -16,28 +16,26 @@ struct Meaning {
     int mouse = 0;
 };
 
-Meaning BattleMeaning(int button)
-{
+Meaning BattleMeaning(int button) {
     switch (button) {
-    case PAD_A:
-    case PAD_LEFTSHOULDER: return {KEY_C, 0};
-    case PAD_X: return {KEY_R, 0};
-    case PAD_Y:
-    case PAD_RIGHTSHOULDER: return {0, kRightButton};
-    case PAD_DPLEFT: return {KEY_1, 0};
-    case PAD_DPRIGHT: return {KEY_2, 0};
-    case PAD_START: return {KEY_ESCAPE, 0};
-    default: return {};
+        case PAD_A:
+        case PAD_LEFTSHOULDER: return {KEY_C, 0};
+        case PAD_X: return {KEY_R, 0};
+        case PAD_Y:
+        case PAD_RIGHTSHOULDER: return {0, kRightButton};
+        case PAD_DPLEFT: return {KEY_1, 0};
+        case PAD_DPRIGHT: return {KEY_2, 0};
+        case PAD_START: return {KEY_ESCAPE, 0};
+        default: return {};
     }
 }
 
-Meaning MenuMeaning(int button, const PadContext& context)
-{
+Meaning MenuMeaning(int button, const PadContext& context) {
     switch (button) {
-    case PAD_A: return {context.goOnKey, kLeftButton};
-    case PAD_B: return {context.noKey, kRightButton};
-    case PAD_START: return {KEY_ESCAPE, 0};
-    default: return {};
+        case PAD_A: return {context.goOnKey, kLeftButton};
+        case PAD_B: return {context.noKey, kRightButton};
+        case PAD_START: return {KEY_ESCAPE, 0};
+        default: return {};
     }
 }
 
@@ -47,37 +45,32 @@ double Reach(int x, int y) { return std::sqrt(double(x) * x + double(y) * y); }
 
 // As the cursor filter clamps: at or below the low limit is the limit, at or
 // above the high limit is the limit, anything between is truncated.
-int ClampAxis(double value, int low, int high)
-{
+int ClampAxis(double value, int low, int high) {
     if (!(value > low)) return low;
     if (value >= high) return high;
     return static_cast<int>(value);
 }
 
 // What is left of a pixel; nothing where an edge held the cursor back.
-double Carry(double wanted, int reached)
-{
+double Carry(double wanted, int reached) {
     const double left = wanted - reached;
     return std::abs(left) < 1 ? left : 0;
 }
 
 // The point `length` px from the middle along the stick's direction.
-void AlongStick(int x, int y, double length, double* alongX, double* alongY)
-{
+void AlongStick(int x, int y, double length, double* alongX, double* alongY) {
     const double reach = Reach(x, y);
     *alongX = reach > 0 ? length * x / reach : 0;
     *alongY = reach > 0 ? length * y / reach : 0;
 }
 
-void PutCursor(double x, double y, const PadContext& context, PadInput& out)
-{
+void PutCursor(double x, double y, const PadContext& context, PadInput& out) {
     out.setsCursor = true;
     out.cursorX = ClampAxis(x, 0, context.cursorRight);
     out.cursorY = ClampAxis(y, context.cursorTop, context.cursorBottom);
 }
 
-void MapButtons(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out)
-{
+void MapButtons(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out) {
     for (int button = 0; button < PAD_BUTTON_COUNT; ++button) {
         if (!Down(pad.buttons, button)) {
             memory.heldKey[button] = 0;
@@ -95,8 +88,7 @@ void MapButtons(const PadState& pad, const PadContext& context, PadMemory& memor
     memory.buttonsBefore = pad.buttons;
 }
 
-void MapBattleSticksAndTriggers(const PadState& pad, PadInput& out)
-{
+void MapBattleSticksAndTriggers(const PadState& pad, PadInput& out) {
     HoldStickKeys(pad.axes[PAD_LEFTX], pad.axes[PAD_LEFTY], out.keys);
     if (TriggerPressed(pad.axes[PAD_LEFTTRIGGER])) out.keys[KEY_LSHIFT] = 1;
     if (TriggerPressed(pad.axes[PAD_RIGHTTRIGGER])) out.buttons |= kLeftButton;
@@ -104,8 +96,7 @@ void MapBattleSticksAndTriggers(const PadState& pad, PadInput& out)
 
 // The right stick aims 250 px out from the player; let go, the cursor stays
 // at that offset from the player wherever the player goes.
-void AimInBattle(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out)
-{
+void AimInBattle(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out) {
     const int x = pad.axes[PAD_RIGHTX], y = pad.axes[PAD_RIGHTY];
     if (StickPushed(x, y)) {
         memory.ownsCursor = true;
@@ -123,8 +114,7 @@ void AimInBattle(const PadState& pad, const PadContext& context, PadMemory& memo
 
 // Either stick moves the cursor like a mouse, the further it is pushed the
 // faster; the part of a pixel not moved yet is kept for the next frame.
-void MoveCursorInMenus(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out)
-{
+void MoveCursorInMenus(const PadState& pad, const PadContext& context, PadMemory& memory, PadInput& out) {
     int x = pad.axes[PAD_LEFTX], y = pad.axes[PAD_LEFTY];
     if (Reach(pad.axes[PAD_RIGHTX], pad.axes[PAD_RIGHTY]) > Reach(x, y)) {
         x = pad.axes[PAD_RIGHTX];
@@ -150,16 +140,14 @@ void MoveCursorInMenus(const PadState& pad, const PadContext& context, PadMemory
 
 }  // namespace
 
-bool StickPushed(int x, int y)
-{
+bool StickPushed(int x, int y) {
     const long long reach = static_cast<long long>(x) * x + static_cast<long long>(y) * y;
     return reach > static_cast<long long>(kStickDeadZone) * kStickDeadZone;
 }
 
 bool TriggerPressed(int value) { return value > kTriggerThreshold; }
 
-void HoldStickKeys(int x, int y, uint8_t keys[256])
-{
+void HoldStickKeys(int x, int y, uint8_t keys[256]) {
     if (!StickPushed(x, y)) return;
     // Eighths of a turn clockwise from straight up, each centred on its direction.
     const double turn = std::atan2(double(x), -double(y));
@@ -173,8 +161,7 @@ void HoldStickKeys(int x, int y, uint8_t keys[256])
     if (held & kRight) keys[KEY_D] = 1;
 }
 
-void AimPoint(int x, int y, const PadContext& context, int* aimX, int* aimY)
-{
+void AimPoint(int x, int y, const PadContext& context, int* aimX, int* aimY) {
     double alongX = 0, alongY = 0;
     AlongStick(x, y, kAimReach, &alongX, &alongY);
     PadInput out;
@@ -183,8 +170,7 @@ void AimPoint(int x, int y, const PadContext& context, int* aimX, int* aimY)
     *aimY = out.cursorY;
 }
 
-PadInput MapPad(const PadState& pad, const PadContext& context, PadMemory& memory)
-{
+PadInput MapPad(const PadState& pad, const PadContext& context, PadMemory& memory) {
     PadInput out;
     if (memory.wasConnected && !pad.connected && context.runningBattle) out.keys[KEY_ESCAPE] = 1;
     memory.wasConnected = pad.connected;

@@ -9,10 +9,10 @@
 #include "platform/pad.h"
 #include "platform/platform.h"
 
-constexpr int kStickDeadZone = 8000;         // radial, of 32767
-constexpr int kTriggerThreshold = 16384;     // pressed past this
-constexpr double kAimReach = 250.0;          // battle: the aim point's distance from the player
-constexpr double kMostCursorStep = 20.0;     // menus: px per frame at full tilt (about 1200 px/s)
+constexpr int kStickDeadZone = 8000;      // radial, of 32767
+constexpr int kTriggerThreshold = 16384;  // pressed past this
+constexpr double kAimReach = 250.0;       // battle: the aim point's distance from the player
+constexpr double kMostCursorStep = 20.0;  // menus: px per frame at full tilt (about 1200 px/s)
 
 // Where the pad is played this frame.
 struct PadContext {
@@ -23,7 +23,7 @@ struct PadContext {
     int cursorX = 0, cursorY = 0;  // the cursor as the last frame left it
     int cursorTop = 0;             // the cursor's limits, as the cursor filter keeps them
     int cursorRight = 1280, cursorBottom = 720;
-    bool mouseMoved = false;       // the hand moved the mouse since the last frame
+    bool mouseMoved = false;  // the hand moved the mouse since the last frame
 };
 
 // Carried from frame to frame.
@@ -34,8 +34,8 @@ struct PadMemory {
     // so a press that leaves a screen is no new press on the next one.
     uint8_t heldKey[PAD_BUTTON_COUNT] = {};
     uint8_t heldMouse[PAD_BUTTON_COUNT] = {};
-    bool ownsCursor = false;      // the pad moved the cursor last, not the mouse
-    bool aimOffsetKept = false;   // battle: the cursor follows the player at aimOffset
+    bool ownsCursor = false;     // the pad moved the cursor last, not the mouse
+    bool aimOffsetKept = false;  // battle: the cursor follows the player at aimOffset
     double aimOffsetX = 0, aimOffsetY = 0;
     double carryX = 0, carryY = 0;  // menus: the part of a pixel not moved yet
 };
@@ -51,7 +51,7 @@ struct PadInput {
 PadInput MapPad(const PadState& pad, const PadContext& context, PadMemory& memory);
 
 // The pieces, for the tables of tests.
-bool StickPushed(int x, int y);          // past the radial dead zone
+bool StickPushed(int x, int y);  // past the radial dead zone
 bool TriggerPressed(int value);
 // W, A, S, D held by a pushed stick's octant, written into keys.
 void HoldStickKeys(int x, int y, uint8_t keys[256]);

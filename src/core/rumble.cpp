@@ -20,13 +20,11 @@ int requested = RUMBLE_NONE;
 
 }  // namespace
 
-void RequestRumble(RumbleKind kind)
-{
+void RequestRumble(RumbleKind kind) {
     if (kind > requested) requested = kind;
 }
 
-void ServeRumble()
-{
+void ServeRumble() {
     rumbleServed = requested;
     requested = RUMBLE_NONE;
     if (rumbleServed == RUMBLE_NONE) return;
@@ -34,8 +32,7 @@ void ServeRumble()
     RumblePad(shake.lowFrequency, shake.highFrequency, shake.milliseconds);
 }
 
-void ResetRumble()
-{
+void ResetRumble() {
     requested = RUMBLE_NONE;
     rumbleServed = RUMBLE_NONE;
 }

@@ -36,8 +36,7 @@ SaveFileState saveFile_;
 // The file's fields in their stored order; encoding and decoding both walk
 // this one list so the layout cannot drift between them.
 template <typename Visitor>
-void VisitSettingsFields(Visitor& visit)
-{
+void VisitSettingsFields(Visitor& visit) {
     visit.Bytes(settings.missionCleared, sizeof settings.missionCleared);
     visit.Bytes(settings.chapterDone, sizeof settings.chapterDone);
     visit.Bytes(settings.chapterLocked, sizeof settings.chapterLocked);
@@ -58,15 +57,13 @@ void VisitSettingsFields(Visitor& visit)
     visit.Ints(&settings.imageColourDepth, 1);
 }
 
-uint32_t FloatBits(float value)
-{
+uint32_t FloatBits(float value) {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
 
-float BitsFloat(uint32_t bits)
-{
+float BitsFloat(uint32_t bits) {
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -76,17 +73,14 @@ struct Encoder {
     uint8_t* out;
     size_t at = 0;
 
-    void Word(uint32_t value)
-    {
+    void Word(uint32_t value) {
         for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(value >> (8 * i));
     }
-    void Bytes(const uint8_t* field, size_t count)
-    {
+    void Bytes(const uint8_t* field, size_t count) {
         std::memcpy(out + at, field, count);
         at += count;
     }
-    void Ints(const int32_t* field, int count)
-    {
+    void Ints(const int32_t* field, int count) {
         for (int i = 0; i < count; ++i) Word(static_cast<uint32_t>(field[i]));
     }
     void Float(const float* field) { Word(FloatBits(*field)); }
@@ -99,8 +93,7 @@ struct Decoder {
     size_t size;
     size_t at = 0;
 
-    bool Word(uint32_t& value)
-    {
+    bool Word(uint32_t& value) {
         if (size < at + 4) {
             at = size;
             return false;
@@ -109,34 +102,29 @@ struct Decoder {
         for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(in[at++]) << (8 * i);
         return true;
     }
-    void Bytes(uint8_t* field, size_t count)
-    {
+    void Bytes(uint8_t* field, size_t count) {
         const size_t available = at < size ? size - at : 0;
         const size_t taken = count < available ? count : available;
         std::memcpy(field, in + at, taken);
         at += taken;
     }
-    void Ints(int32_t* field, int count)
-    {
+    void Ints(int32_t* field, int count) {
         uint32_t value;
         for (int i = 0; i < count && Word(value); ++i) field[i] = static_cast<int32_t>(value);
     }
-    void Float(float* field)
-    {
+    void Float(float* field) {
         uint32_t value;
         if (Word(value)) *field = BitsFloat(value);
     }
 };
 
-void ReportFailedSave(const std::string& path, int error)
-{
+void ReportFailedSave(const std::string& path, int error) {
     std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path.c_str(),
                  std::strerror(error));
 }
 
 // Replaces a file whole with the mode Save.dat has; false, with one line, when it could not.
-bool Replace(const char* path, const uint8_t* bytes, size_t size)
-{
+bool Replace(const char* path, const uint8_t* bytes, size_t size) {
     std::string failed;
     const int error = ReplacePlayerFile(path, bytes, size, kSettingsPath, failed);
     if (error != 0) ReportFailedSave(failed, error);
@@ -145,8 +133,7 @@ bool Replace(const char* path, const uint8_t* bytes, size_t size)
 
 // A Save.dat that is there but cannot be read holds records we cannot see:
 // the run plays on the defaults and never writes over it.
-void RefuseSaving(const std::string& problem)
-{
+void RefuseSaving(const std::string& problem) {
     saveFile_.notSavedBecause = std::string(kSettingsPath) + " " + problem;
     std::fprintf(stderr, "osterwyn: %s; playing with the default options and records, which will not be saved\n",
                  saveFile_.notSavedBecause.c_str());
@@ -155,8 +142,7 @@ void RefuseSaving(const std::string& problem)
 // Older, shorter files read as far as they reach; the rest keep the values
 // of start-up, which open every mission and unlock, so the player is told,
 // and the file as it was is kept.
-void NoteShortFile(const uint8_t* bytes, size_t size)
-{
+void NoteShortFile(const uint8_t* bytes, size_t size) {
     std::fprintf(stderr,
                  "osterwyn: %s is %zu bytes long, not %d; the fields past its end take their start-up values "
                  "(the file is kept as %s when the game saves)\n",
@@ -166,8 +152,7 @@ void NoteShortFile(const uint8_t* bytes, size_t size)
     saveFile_.shortSize = size;
 }
 
-bool KeepShortCopy()
-{
+bool KeepShortCopy() {
     if (!saveFile_.keepShortCopy) return true;
     if (!Replace(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize)) return false;
     saveFile_.keepShortCopy = false;
@@ -176,8 +161,7 @@ bool KeepShortCopy()
 
 }  // namespace
 
-void ResetSettingsBeforeRead()
-{
+void ResetSettingsBeforeRead() {
     settings = Settings{};
     settings.musicVolume = 50;
     settings.effectsVolume = 50;
@@ -186,8 +170,7 @@ void ResetSettingsBeforeRead()
     saveFile_ = SaveFileState{};
 }
 
-void ApplyDefaultSettings()
-{
+void ApplyDefaultSettings() {
     settings = Settings{};
     std::memset(settings.missionCleared, 1, sizeof settings.missionCleared);
     std::memset(settings.chapterDone, 1, sizeof settings.chapterDone);
@@ -205,22 +188,19 @@ void ApplyDefaultSettings()
     settings.imageColourDepth = 16;
 }
 
-void EncodeSettings(uint8_t out[kSettingsFileSize])
-{
+void EncodeSettings(uint8_t out[kSettingsFileSize]) {
     Encoder encoder{out};
     VisitSettingsFields(encoder);
 }
 
-void DecodeSettings(const uint8_t* bytes, size_t size)
-{
+void DecodeSettings(const uint8_t* bytes, size_t size) {
     Decoder decoder{bytes, size};
     VisitSettingsFields(decoder);
     KeepSensitivityFinite();
 }
 
 // Only a file that is missing gives the defaults quietly.
-void ReadSettingsFile()
-{
+void ReadSettingsFile() {
     saveFile_ = SaveFileState{};
     uint8_t bytes[kSettingsFileSize];
     const PlayerFileRead read = ReadPlayerFile(kSettingsPath, bytes, sizeof bytes);
@@ -234,16 +214,14 @@ void ReadSettingsFile()
     if (size < kSettingsFileSize) NoteShortFile(bytes, size);
 }
 
-void RemoveLeftoverSaveFiles()
-{
+void RemoveLeftoverSaveFiles() {
     RemovePlayerFileLeftover(kSettingsPath);
     RemovePlayerFileLeftover(kShortCopyPath);
 }
 
 // A Save.dat the player made read-only is left as it is: the rename would
 // replace it all the same.
-void WriteSettingsFile()
-{
+void WriteSettingsFile() {
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
 
@@ -259,14 +237,12 @@ void WriteSettingsFile()
     if (KeepShortCopy()) Replace(kSettingsPath, bytes, sizeof bytes);
 }
 
-void TakeSettingsWorkingCopies()
-{
+void TakeSettingsWorkingCopies() {
     std::memcpy(chapterLockedShown, settings.chapterLocked, sizeof chapterLockedShown);
     std::memcpy(chapterDoneShown, settings.chapterDone, sizeof chapterDoneShown);
     finalLockedShown = settings.finalLocked;
 }
 
-void CountLifetime(int32_t& counter)
-{
+void CountLifetime(int32_t& counter) {
     if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 }

@@ -17,15 +17,13 @@ namespace {
 constexpr int kEmptyVoice = 0;
 constexpr int kMaxPlatformVolume = 255;
 
-void StopAllMusic()
-{
+void StopAllMusic() {
     for (int track : assets.musicTrack) {
         if (IsSoundPlaying(track) != 0) StopSound(track);
     }
 }
 
-void ServeMusicRequests()
-{
+void ServeMusicRequests() {
     for (int n = 0; n < kMusicCount; ++n) {
         if (!musicRequest[n]) continue;
         StopAllMusic();
@@ -35,8 +33,7 @@ void ServeMusicRequests()
     }
 }
 
-int FindFreeVoice()
-{
+int FindFreeVoice() {
     for (int v = 0; v < kVoiceCount; ++v) {
         if (IsSoundPlaying(effectVoice[v]) != 1) return v;
     }
@@ -44,8 +41,7 @@ int FindFreeVoice()
 }
 
 // Each effect plays on a duplicate so that it can overlap itself.
-void PlayOnVoice(int n)
-{
+void PlayOnVoice(int n) {
     const int v = FindFreeVoice();
     if (v < 0) {
         NoteSound(SoundEvent::EffectDropped, n);
@@ -58,8 +54,7 @@ void PlayOnVoice(int n)
     if (IsSoundPlaying(effectVoice[v]) == 1) NoteSound(SoundEvent::EffectPlayed, n);
 }
 
-void ServeEffectRequests()
-{
+void ServeEffectRequests() {
     for (int n = 0; n < kEffectCount; ++n) {
         if (!effectRequest[n]) continue;
         if (n == kHeartbeatEffect) {
@@ -73,8 +68,7 @@ void ServeEffectRequests()
     }
 }
 
-void ServeHeartbeatStop()
-{
+void ServeHeartbeatStop() {
     if (!heartbeatStopRequest) return;
     StopSound(assets.soundEffect[kHeartbeatEffect]);
     NoteSound(SoundEvent::HeartbeatStopped, kHeartbeatEffect);
@@ -82,8 +76,7 @@ void ServeHeartbeatStop()
 }
 
 // Finished voices are released every frame so the pool never fills with them.
-void ReleaseFinishedVoices()
-{
+void ReleaseFinishedVoices() {
     for (int& voice : effectVoice) {
         if (IsSoundPlaying(voice) == 0) {
             DeleteSound(voice);
@@ -94,54 +87,39 @@ void ReleaseFinishedVoices()
 
 }  // namespace
 
-void RequestSound(int n)
-{
+void RequestSound(int n) {
     if (n >= 0 && n < kEffectCount) effectRequest[n] = 1;
 }
 
-void RequestMusic(int n)
-{
+void RequestMusic(int n) {
     if (n >= 0 && n < kMusicCount) musicRequest[n] = 1;
 }
 
-void StopHeartbeat()
-{
-    heartbeatStopRequest = 1;
-}
+void StopHeartbeat() { heartbeatStopRequest = 1; }
 
-int EffectiveVolume(int groupVolume)
-{
+int EffectiveVolume(int groupVolume) {
     const int64_t volume = static_cast<int64_t>(groupVolume) * settings.masterVolume / 100;
     if (volume < 0) return 0;
     return volume > kMaxPlatformVolume ? kMaxPlatformVolume : static_cast<int>(volume);
 }
 
-int MusicVolume()
-{
-    return EffectiveVolume(settings.musicVolume);
-}
+int MusicVolume() { return EffectiveVolume(settings.musicVolume); }
 
-int EffectsVolume()
-{
-    return EffectiveVolume(settings.effectsVolume);
-}
+int EffectsVolume() { return EffectiveVolume(settings.effectsVolume); }
 
-void ApplyVolumes()
-{
+void ApplyVolumes() {
     for (int n = 1; n < kMusicCount; ++n) SetSoundVolume(MusicVolume(), assets.musicTrack[n]);
     SetSoundVolume(EffectsVolume(), assets.soundEffect[kHeartbeatEffect]);
 }
 
-void RunSoundDispatcher()
-{
+void RunSoundDispatcher() {
     ServeMusicRequests();
     ServeEffectRequests();
     ServeHeartbeatStop();
     ReleaseFinishedVoices();
 }
 
-void ResetSoundControl()
-{
+void ResetSoundControl() {
     std::memset(musicRequest, 0, sizeof musicRequest);
     std::memset(effectRequest, 0, sizeof effectRequest);
     heartbeatStopRequest = 0;
@@ -149,36 +127,27 @@ void ResetSoundControl()
     ClearSoundLog();
 }
 
-bool MusicPlaying(int n)
-{
-    return n >= 0 && n < kMusicCount && IsSoundPlaying(assets.musicTrack[n]) == 1;
-}
+bool MusicPlaying(int n) { return n >= 0 && n < kMusicCount && IsSoundPlaying(assets.musicTrack[n]) == 1; }
 
-void RequestMusicIfNotPlaying(int n)
-{
+void RequestMusicIfNotPlaying(int n) {
     if (!MusicPlaying(n)) RequestMusic(n);
 }
 
-void ClearSoundLog()
-{
-    soundLog.count = 0;
-}
+void ClearSoundLog() { soundLog.count = 0; }
 
-void NoteSound(SoundEvent event, int number)
-{
+void NoteSound(SoundEvent event, int number) {
     if (soundLog.count < kSoundLogCapacity) soundLog.entries[soundLog.count++] = {event, number};
 }
 
-const char* SoundEventName(SoundEvent event)
-{
+const char* SoundEventName(SoundEvent event) {
     switch (event) {
-    case SoundEvent::MusicStarted: return "music";
-    case SoundEvent::EffectPlayed: return "effect";
-    case SoundEvent::EffectDropped: return "dropped";
-    case SoundEvent::HeartbeatPlayed: return "heartbeat";
-    case SoundEvent::HeartbeatStopped: return "heartbeatStop";
-    case SoundEvent::LoadTick: return "loadTick";
-    case SoundEvent::LoadEnd: return "loadEnd";
+        case SoundEvent::MusicStarted: return "music";
+        case SoundEvent::EffectPlayed: return "effect";
+        case SoundEvent::EffectDropped: return "dropped";
+        case SoundEvent::HeartbeatPlayed: return "heartbeat";
+        case SoundEvent::HeartbeatStopped: return "heartbeatStop";
+        case SoundEvent::LoadTick: return "loadTick";
+        case SoundEvent::LoadEnd: return "loadEnd";
     }
     return "unknown";
 }

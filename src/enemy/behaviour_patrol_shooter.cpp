@@ -13,8 +13,8 @@ struct PatrolShooterMember {
 };
 
 constexpr PatrolShooterMember kMembers[] = {
-    {0, 500, {ATTACK_BOW1, 3.0, 8, 500, 34}},  {12, 300, {ATTACK_BOW1, 3.0, 8, 500, 34}},
-    {16, 400, {ATTACK_BOW2, 3.0, 8, 500, 34}}, {20, 400, {ATTACK_BOW1, 3.0, 8, 500, 34}},
+    {0, 500, {ATTACK_BOW1, 3.0, 8, 500, 34}},   {12, 300, {ATTACK_BOW1, 3.0, 8, 500, 34}},
+    {16, 400, {ATTACK_BOW2, 3.0, 8, 500, 34}},  {20, 400, {ATTACK_BOW1, 3.0, 8, 500, 34}},
     {21, 300, {ATTACK_BOW2, 3.0, 10, 500, 36}},
 };
 

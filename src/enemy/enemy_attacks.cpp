@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAttackKindCount = 12;
 constexpr const char* kAttackStems[kAttackKindCount] = {
-    "00_bite1", "01_bite2", "02_bow1",   "03_bow2",   "04_gas",    "05_needle",
+    "00_bite1",  "01_bite2",  "02_bow1",   "03_bow2",   "04_gas",    "05_needle",
     "06_rocket", "07_smash1", "08_smash2", "09_smash3", "10_smash4", "11_null",
 };
 
@@ -32,8 +32,8 @@ double Scatter() { return ((RandomUpTo(3000) + 0.0001) / 1000 - 1.5) * (kPi / 18
 
 void ClearEnemyAttacks() { ClearPool(enemyAttacks); }
 
-void LaunchEnemyAttack(int32_t image, double x, double y, double angle, double speed, int32_t damage,
-                       int32_t hitRadius, int32_t lifetime, int sound) {
+void LaunchEnemyAttack(int32_t image, double x, double y, double angle, double speed, int32_t damage, int32_t hitRadius,
+                       int32_t lifetime, int sound) {
     EnemyAttack* free = FirstFree(enemyAttacks);
     if (free == nullptr) return;
     EnemyAttack& attack = *free;

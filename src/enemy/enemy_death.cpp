@@ -21,13 +21,13 @@ constexpr int kNoDrop = -1;
 // threshold; the other classes always drop their own kind.
 int ChooseSupplyKind(int enemyClass) {
     switch (enemyClass) {
-    case 0:
-        if (RandomUpTo(1000) > 350) return kNoDrop;
-        return RandomUpTo(1000) > battle.dropThreshold ? SUPPLY_AMMUNITION : SUPPLY_SKILL;
-    case 1: return SUPPLY_AMMUNITION;
-    case 2: return SUPPLY_SKILL;
-    case 3: return SUPPLY_HEALTH;
-    default: return kNoDrop;
+        case 0:
+            if (RandomUpTo(1000) > 350) return kNoDrop;
+            return RandomUpTo(1000) > battle.dropThreshold ? SUPPLY_AMMUNITION : SUPPLY_SKILL;
+        case 1: return SUPPLY_AMMUNITION;
+        case 2: return SUPPLY_SKILL;
+        case 3: return SUPPLY_HEALTH;
+        default: return kNoDrop;
     }
 }
 

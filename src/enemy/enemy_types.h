@@ -39,8 +39,8 @@ extern EnemyType enemyTypes[kEnemyTypeCount];
 extern Enemy enemies[kEnemyCount];
 
 void InitEnemyTypes();
-void ClearEnemies();           // frees every slot and zeroes its position, speed, image, damage and hp
-int FindFreeEnemySlot();       // lowest index whose live is not 1, or -1
+void ClearEnemies();      // frees every slot and zeroes its position, speed, image, damage and hp
+int FindFreeEnemySlot();  // lowest index whose live is not 1, or -1
 bool IsMinion(const Enemy& enemy);
 // Brings a slot to life with a type's image, speed, damage, score and
 // behaviour, unstunned and with its timer at 0; hit points, class, slack and

@@ -18,11 +18,11 @@ using BehaviourRoutine = void (*)(int slot);
 
 // Indexed by behaviour number.
 constexpr BehaviourRoutine kRoutines[kBehaviourCount] = {
-    RunPatrolShooter, RunRusher,        RunArcher,        RunRocketeer,     RunRusher,         // 0..4
-    RunRusher,        RunNeedler,       RunRusher,        RunRusher,        RunRusher,         // 5..9
-    RunRusher,        RunBroodMother,   RunPatrolShooter, RunArcher,        RunRocketeer,      // 10..14
-    RunLunger,        RunPatrolShooter, RunArcher,        RunStrafer,       RunStrafer,        // 15..19
-    RunPatrolShooter, RunPatrolShooter, RunLunger,        RunCommander,     RunCommander,      // 20..24
+    RunPatrolShooter, RunRusher,        RunArcher,        RunRocketeer, RunRusher,     // 0..4
+    RunRusher,        RunNeedler,       RunRusher,        RunRusher,    RunRusher,     // 5..9
+    RunRusher,        RunBroodMother,   RunPatrolShooter, RunArcher,    RunRocketeer,  // 10..14
+    RunLunger,        RunPatrolShooter, RunArcher,        RunStrafer,   RunStrafer,    // 15..19
+    RunPatrolShooter, RunPatrolShooter, RunLunger,        RunCommander, RunCommander,  // 20..24
 };
 
 }  // namespace
@@ -70,8 +70,8 @@ double DistanceToPlayer(int slot) {
 
 void LaunchFromEnemy(int slot, const AttackSpec& attack, double angle, int32_t damage) {
     const Enemy& enemy = enemies[slot];
-    LaunchEnemyAttack(AttackHandle(attack.image), enemy.x, enemy.y, angle, attack.speed, damage,
-                      attack.hitRadius, attack.lifetime, attack.sound);
+    LaunchEnemyAttack(AttackHandle(attack.image), enemy.x, enemy.y, angle, attack.speed, damage, attack.hitRadius,
+                      attack.lifetime, attack.sound);
 }
 
 void LaunchAlongFacing(int slot, const AttackSpec& attack) {

@@ -96,8 +96,8 @@ std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& bytes) {
 std::optional<std::vector<uint8_t>> Deflate(const std::vector<uint8_t>& bytes) {
     uLongf storedSize = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<uint8_t> stored(storedSize);
-    if (compress2(stored.data(), &storedSize, bytes.data(), static_cast<uLong>(bytes.size()),
-                  kCompressionLevel) != Z_OK)
+    if (compress2(stored.data(), &storedSize, bytes.data(), static_cast<uLong>(bytes.size()), kCompressionLevel) !=
+        Z_OK)
         return std::nullopt;
     stored.resize(storedSize);
     return stored;
@@ -106,8 +106,7 @@ std::optional<std::vector<uint8_t>> Deflate(const std::vector<uint8_t>& bytes) {
 // Inflates an entry that should give exactly `originalSize` bytes. Output grows
 // only as real data arrives, so a lying size in the index cannot make us
 // allocate more than the stream actually holds.
-std::optional<std::vector<uint8_t>> Inflate(const uint8_t* stored, uint32_t storedSize,
-                                            uint32_t originalSize) {
+std::optional<std::vector<uint8_t>> Inflate(const uint8_t* stored, uint32_t storedSize, uint32_t originalSize) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return std::nullopt;
     uint8_t empty = 0;
@@ -169,8 +168,10 @@ std::string NormaliseArchivePath(const std::string& path) {
     std::string out;
     out.reserve(path.size());
     for (char c : path) {
-        if (c == '\\') c = '/';
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
         out.push_back(c);
     }
     while (out.compare(0, 2, "./") == 0) out.erase(0, 2);
@@ -306,8 +307,7 @@ bool ArchiveReader::Open(const std::string& file, const std::string& key) {
         return false;
     }
     // Sorted for binary search; stable so the first of any duplicate wins.
-    std::stable_sort(index_.begin(), index_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     open_ = true;
     return true;
 }

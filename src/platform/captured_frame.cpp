@@ -40,8 +40,8 @@ void CapturePresentedFrame() {
     const int parts = SoftDrawThreads();
     RunInParts(parts, [&](int part) {
         for (int y = GAME_HEIGHT * part / parts; y < GAME_HEIGHT * (part + 1) / parts; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                y * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
             uint32_t* out = &pixels[size_t(y) * GAME_WIDTH];
             for (int x = 0; x < GAME_WIDTH; ++x) out[x] = row[x] | 0xFF000000u;
         }

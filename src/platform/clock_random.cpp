@@ -56,7 +56,8 @@ void SeedRandom(uint64_t seed) {
 
 uint64_t RealSeed() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<uint64_t>(now) ^ (static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) << 1);
+    return static_cast<uint64_t>(now) ^
+           (static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) << 1);
 }
 
 struct Chance {

@@ -52,8 +52,8 @@ bool ArchiveInUse() {
     if (files_.status == ArchiveStatus::NotTried) {
         std::error_code error;
         const bool present = fs::is_regular_file(ArchiveFile(), error);
-        files_.status = present && files_.archive.Open(ArchiveFile(), files_.key) ? ArchiveStatus::Open
-                                                                                  : ArchiveStatus::Unusable;
+        files_.status =
+            present && files_.archive.Open(ArchiveFile(), files_.key) ? ArchiveStatus::Open : ArchiveStatus::Unusable;
     }
     return files_.status == ArchiveStatus::Open;
 }

@@ -16,18 +16,18 @@ void SetPixelWork(bool on);
 // Draw log: every draw call of the current frame, for tests.
 struct DrawRecord {
     enum Kind { Image, Rotated, Pivot, Rect, Line, Text } kind = Image;
-    int image = -1;             // handle (-1 for lines and text)
-    float x = 0, y = 0;         // position as passed (lines: the first end)
+    int image = -1;      // handle (-1 for lines and text)
+    float x = 0, y = 0;  // position as passed (lines: the first end)
     float pivotX = 0, pivotY = 0;
     int srcX = 0, srcY = 0, width = 0, height = 0;  // Rect source; lines: width is the thickness
     double scale = 1, angle = 0;
     int blendMode = 0, blendValue = 0;  // blend state in force (value clamped)
     int transparent = 0;
     int mirror = 0;
-    float x2 = 0, y2 = 0;       // lines: the second end
-    unsigned colour = 0;        // lines and text
-    int font = -1;              // text
-    std::string text{};         // Text records
+    float x2 = 0, y2 = 0;  // lines: the second end
+    unsigned colour = 0;   // lines and text
+    int font = -1;         // text
+    std::string text{};    // Text records
 };
 void EnableDrawLog(bool on);
 const std::vector<DrawRecord>& DrawLog();  // cleared by ClearScreen

@@ -25,26 +25,20 @@ namespace {
 constexpr const char* kArchiveName = "data.VUZOdE";
 constexpr const char* kLockName = "osterwyn.lock";
 
-bool Fail(const std::string& line)
-{
+bool Fail(const std::string& line) {
     std::fprintf(stderr, "osterwyn: %s\n", line.c_str());
     return false;
 }
 
-std::string Reason()
-{
-    return std::strerror(errno);
-}
+std::string Reason() { return std::strerror(errno); }
 
-std::string Absolute(const std::string& path)
-{
+std::string Absolute(const std::string& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     return (error ? fs::path(path) : absolute).lexically_normal().string();
 }
 
-bool CheckArchive(const FileLocations& where)
-{
+bool CheckArchive(const FileLocations& where) {
     std::error_code error;
     const fs::file_status status = fs::status(where.archive, error);
     if (fs::is_directory(status)) return Fail(where.archive + " is a folder, not the data archive " + kArchiveName);
@@ -54,20 +48,19 @@ bool CheckArchive(const FileLocations& where)
 }
 
 // Every missing folder on the way is made private, as the XDG rules ask.
-bool MakeFolders(const std::string& folder)
-{
+bool MakeFolders(const std::string& folder) {
     fs::path made;
     for (const fs::path& part : fs::path(folder)) {
         made /= part;
         std::error_code error;
         if (fs::exists(made, error)) continue;
-        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return Fail("cannot make " + made.string() + ": " + Reason());
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return Fail("cannot make " + made.string() + ": " + Reason());
     }
     return true;
 }
 
-bool PrepareHome(const std::string& home)
-{
+bool PrepareHome(const std::string& home) {
     if (home.empty()) return Fail("no folder for Save.dat: neither XDG_DATA_HOME nor HOME is set");
     if (!MakeFolders(home)) return false;
     std::error_code error;
@@ -78,21 +71,18 @@ bool PrepareHome(const std::string& home)
 
 }  // namespace
 
-std::string InstalledArchivePathFor(const std::string& binary)
-{
+std::string InstalledArchivePathFor(const std::string& binary) {
     return (fs::path(binary).parent_path() / OSTERWYN_DATA_FROM_BIN / kArchiveName).lexically_normal().string();
 }
 
-std::string InstalledArchivePath()
-{
+std::string InstalledArchivePath() {
     std::error_code error;
     const fs::path binary = fs::read_symlink("/proc/self/exe", error);
     if (error) return Absolute(std::string(OSTERWYN_DATA_FROM_BIN) + "/" + kArchiveName);
     return InstalledArchivePathFor(binary.string());
 }
 
-std::string PlayerDataHome()
-{
+std::string PlayerDataHome() {
     // A relative XDG_DATA_HOME is to be ignored, like an empty one.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / "osterwyn").lexically_normal().string();
@@ -101,8 +91,7 @@ std::string PlayerDataHome()
     return (fs::path(home) / ".local/share/osterwyn").lexically_normal().string();
 }
 
-FileLocations ChooseFileLocations(const std::string& dataOption)
-{
+FileLocations ChooseFileLocations(const std::string& dataOption) {
     FileLocations where;
     std::error_code error;
     where.inGameFolder = fs::exists(kArchiveName, error);
@@ -120,14 +109,12 @@ FileLocations ChooseFileLocations(const std::string& dataOption)
     return where;
 }
 
-bool PrepareFileLocations(const FileLocations& where)
-{
+bool PrepareFileLocations(const FileLocations& where) {
     if (!CheckArchive(where)) return false;
     return where.inGameFolder || PrepareHome(where.home);
 }
 
-bool UseFileLocations(const FileLocations& where)
-{
+bool UseFileLocations(const FileLocations& where) {
     SetArchivePath(where.archive);
     if (where.inGameFolder) return true;
     if (chdir(where.home.c_str()) != 0) return Fail("cannot enter " + where.home + ": " + Reason());
@@ -135,13 +122,15 @@ bool UseFileLocations(const FileLocations& where)
     return true;
 }
 
-std::string FileLocationsHelp()
-{
+std::string FileLocationsHelp() {
     const std::string home = PlayerDataHome();
-    return std::string("files:\n") +
-           "  A working folder that holds " + kArchiveName + " is the game's folder: the game\n"
+    return std::string("files:\n") + "  A working folder that holds " + kArchiveName +
+           " is the game's folder: the game\n"
            "  reads that archive and keeps Save.dat (options and records) there.\n"
-           "  Otherwise it reads " + InstalledArchivePath() + "\n"
+           "  Otherwise it reads " +
+           InstalledArchivePath() +
+           "\n"
            "  and keeps Save.dat and its lock in $XDG_DATA_HOME/osterwyn\n"
-           "  (here: " + (home.empty() ? std::string("none, as neither XDG_DATA_HOME nor HOME is set") : home) + ").\n";
+           "  (here: " +
+           (home.empty() ? std::string("none, as neither XDG_DATA_HOME nor HOME is set") : home) + ").\n";
 }

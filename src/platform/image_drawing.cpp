@@ -25,8 +25,16 @@ void DrawAboutPivot(DrawRecord::Kind kind, float x, float y, float pivotX, float
                     int image, int transparent, int mirror) {
     const DrawableImage* drawable = FindDrawableImage(image);
     if (DrawLogOn()) {
-        LogDraw({.kind = kind, .image = image, .x = x, .y = y, .pivotX = pivotX, .pivotY = pivotY, .scale = scale,
-                 .angle = angle, .transparent = transparent, .mirror = mirror});
+        LogDraw({.kind = kind,
+                 .image = image,
+                 .x = x,
+                 .y = y,
+                 .pivotX = pivotX,
+                 .pivotY = pivotY,
+                 .scale = scale,
+                 .angle = angle,
+                 .transparent = transparent,
+                 .mirror = mirror});
     }
     if (!drawable) return;
     const SDL_Rect& source = drawable->source;
@@ -43,8 +51,8 @@ void DrawAtCorner(float x, float y, int image, int transparent) {
     }
     if (!drawable) return;
     const SDL_Rect& source = drawable->source;
-    DrawFrame(*drawable, source, SDL_FRect{x, y, float(source.w), float(source.h)}, 0, SDL_FPoint{0, 0},
-              transparent, 0);
+    DrawFrame(*drawable, source, SDL_FRect{x, y, float(source.w), float(source.h)}, 0, SDL_FPoint{0, 0}, transparent,
+              0);
 }
 
 float HalfWidth(int image) {
@@ -89,8 +97,16 @@ void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale,
 void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror) {
     const DrawableImage* drawable = FindDrawableImage(image);
     if (DrawLogOn()) {
-        LogDraw({.kind = DrawRecord::Rect, .image = image, .x = float(x), .y = float(y), .srcX = srcX, .srcY = srcY,
-                 .width = width, .height = height, .transparent = transparent, .mirror = mirror});
+        LogDraw({.kind = DrawRecord::Rect,
+                 .image = image,
+                 .x = float(x),
+                 .y = float(y),
+                 .srcX = srcX,
+                 .srcY = srcY,
+                 .width = width,
+                 .height = height,
+                 .transparent = transparent,
+                 .mirror = mirror});
     }
     if (!drawable) return;
     const SDL_Rect frame = drawable->source;
@@ -101,4 +117,3 @@ void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int 
                                 float(part.h)};
     DrawFrame(*drawable, part, destination, 0, SDL_FPoint{part.w * 0.5f, part.h * 0.5f}, transparent, mirror);
 }
-

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/data_files.h"
-#include "platform/handles.h"
 #include "platform/draw_log.h"
+#include "platform/handles.h"
 #include "platform/image_pixels.h"
 #include "platform/loader.h"
 #include "platform/picture_cache.h"
@@ -127,8 +127,8 @@ void FinishDecoded(const std::vector<int>& handles, std::optional<DecodedImage>&
 }
 
 // A picture the index describes: its pixels come when they are needed.
-void FinishDescribed(const std::vector<int>& handles, PictureSize size, const GridShape& grid,
-                     const std::string& path, int colourDepth) {
+void FinishDescribed(const std::vector<int>& handles, PictureSize size, const GridShape& grid, const std::string& path,
+                     int colourDepth) {
     SharedPicture picture;
     if (GridFits(size, grid, path))
         picture = DescribePicture(path, colourDepth, size, FrameRects(size, grid, handles.size()));
@@ -148,15 +148,13 @@ std::optional<PictureSize> SizeWithoutDecoding(const std::string& path) {
 bool LoadInto(const std::string& path, const std::vector<int>& handles, const GridShape& grid) {
     const int colourDepth = colourDepth_;
     if (const std::optional<PictureSize> size = SizeWithoutDecoding(path)) {
-        SubmitLoad([] {}, [path, size, handles, grid, colourDepth] {
-            FinishDescribed(handles, *size, grid, path, colourDepth);
-        });
+        SubmitLoad([] {}, [path, size, handles, grid,
+                           colourDepth] { FinishDescribed(handles, *size, grid, path, colourDepth); });
     } else {
         auto image = std::make_shared<std::optional<DecodedImage>>();
-        SubmitLoad([path, image, colourDepth] { *image = ReadPicture(path, colourDepth); },
-                   [path, image, handles, grid, colourDepth] {
-                       FinishDecoded(handles, *image, grid, path, colourDepth);
-                   });
+        SubmitLoad(
+            [path, image, colourDepth] { *image = ReadPicture(path, colourDepth); },
+            [path, image, handles, grid, colourDepth] { FinishDecoded(handles, *image, grid, path, colourDepth); });
     }
     return FindDrawableImage(handles.front()) != nullptr || AsyncLoadingOn();
 }

@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include "platform/captured_frame.h"
-#include "platform/platform.h"
 #include "platform/picture_cache.h"
+#include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/renderer/turned_cache.h"
 
@@ -24,6 +24,6 @@ size_t BackBufferBytes() {
 }  // namespace
 
 MemoryUse PlatformMemoryUse() {
-    return {PictureBytes(), MostPictureBytes(), MostResampledBytes(), TextBytes(), SoundBytes(), BackBufferBytes(), ArchiveIndexBytes(),
-            PeakResidentBytes()};
+    return {PictureBytes(), MostPictureBytes(), MostResampledBytes(), TextBytes(),
+            SoundBytes(),   BackBufferBytes(),  ArchiveIndexBytes(),  PeakResidentBytes()};
 }

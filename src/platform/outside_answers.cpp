@@ -19,8 +19,8 @@ struct Difference {
 };
 
 struct AnswerStream {
-    int calls = 0;      // calls of this kind so far in the frame
-    int nextCall = 0;   // recording: the call after the last recorded difference
+    int calls = 0;                     // calls of this kind so far in the frame
+    int nextCall = 0;                  // recording: the call after the last recorded difference
     std::vector<Difference> recorded;  // playing
     size_t taken = 0;
 };
@@ -43,11 +43,11 @@ struct Seam {
     int expectedPending = 0;
     int expectedMessages = 0;
     SoundMemory sounds[kSoundMemorySlots];
-    ItemWriter items;           // recording: this frame's items
-    std::string inputItems;     // playing: this frame's input changes
+    ItemWriter items;        // recording: this frame's items
+    std::string inputItems;  // playing: this frame's input changes
     std::vector<uint32_t> stateCheck;
     bool hasStateCheck = false;
-    bool ended = false;         // playing: the recording has no more frames
+    bool ended = false;  // playing: the recording has no more frames
     std::string mismatch;
     std::function<void(int)> frameEnd;
 };
@@ -329,9 +329,7 @@ void EndAnswerFrame() {
     if (seam_.frameEnd) seam_.frameEnd(PresentedFrames());
 }
 
-void ResetOutsideAnswers() {
-    seam_ = Seam{};
-}
+void ResetOutsideAnswers() { seam_ = Seam{}; }
 
 // ---- The game's calls ----
 

@@ -77,7 +77,8 @@ void MergeStick(PadState& into, SDL_GameController* pad, int xAxis) {
 void MergePad(PadState& into, SDL_GameController* pad) {
     into.connected = 1;
     for (int button = 0; button < PAD_BUTTON_COUNT; ++button) {
-        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button))) into.buttons |= 1u << button;
+        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)))
+            into.buttons |= 1u << button;
     }
     MergeStick(into, pad, PAD_LEFTX);
     MergeStick(into, pad, PAD_RIGHTX);

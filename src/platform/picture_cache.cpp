@@ -24,7 +24,7 @@ struct Cache {
     int loads = 0;
     std::vector<Picture*> asked;     // real window: drawn without pixels, for the worker
     std::vector<Picture*> prepared;  // real window: about to be drawn, for the worker
-    Picture* decoding = nullptr;  // the one the worker has, if it is still wanted
+    Picture* decoding = nullptr;     // the one the worker has, if it is still wanted
     long skippedDraws = 0;
 };
 
@@ -101,7 +101,8 @@ bool TakePixels(Picture& picture, std::optional<DecodedImage>& image) {
     if (!picture.measured) {
         picture.hasAlpha = image->hasAlpha;
         picture.visible.clear();
-        for (const SDL_Rect& frame : picture.frames) picture.visible.push_back(VisibleBounds(image->pixels, image->width, frame));
+        for (const SDL_Rect& frame : picture.frames)
+            picture.visible.push_back(VisibleBounds(image->pixels, image->width, frame));
         picture.measured = true;
     }
     picture.pixels = std::move(image->pixels);
@@ -169,8 +170,7 @@ Picture* NextToDecode() {
 
 }  // namespace
 
-SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
-                          std::vector<SDL_Rect> frames) {
+SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth, std::vector<SDL_Rect> frames) {
     auto* picture = NewPicture(path, colourDepth, PictureSize{image.width, image.height}, std::move(frames));
     std::optional<DecodedImage> decoded(std::move(image));
     TakePixels(*picture, decoded);

@@ -31,22 +31,20 @@ struct Picture {
     std::vector<SDL_Rect> frames;  // where each frame lies (one frame: the whole picture)
     // Known from the first decoding on, and kept while the pixels are let go.
     bool measured = false;
-    bool hasAlpha = false;         // some pixel is not fully opaque
-    std::vector<SDL_Rect> visible; // per frame: the part with pixels not fully transparent
-    std::vector<uint32_t> pixels;  // empty while let go or not decoded yet
-    int lastDrawn = -1;            // the frame, -1 before the first draw (ahead when prepared)
-    int loadOrder = 0;             // pictures loaded first are expected to be shown first
-    bool lost = false;             // could not be decoded again: draws nothing
-    bool decoding = false;         // the worker is decoding it
+    bool hasAlpha = false;          // some pixel is not fully opaque
+    std::vector<SDL_Rect> visible;  // per frame: the part with pixels not fully transparent
+    std::vector<uint32_t> pixels;   // empty while let go or not decoded yet
+    int lastDrawn = -1;             // the frame, -1 before the first draw (ahead when prepared)
+    int loadOrder = 0;              // pictures loaded first are expected to be shown first
+    bool lost = false;              // could not be decoded again: draws nothing
+    bool decoding = false;          // the worker is decoding it
 };
 using SharedPicture = std::shared_ptr<Picture>;
 
 // Takes over a decoded picture and counts it in the cache.
-SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth,
-                          std::vector<SDL_Rect> frames);
+SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colourDepth, std::vector<SDL_Rect> frames);
 // A picture known only by its size so far: decoded when it is needed.
-SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureSize size,
-                              std::vector<SDL_Rect> frames);
+SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureSize size, std::vector<SDL_Rect> frames);
 
 // The pixels for a draw in the current frame, decoded again if they were let
 // go; nullptr when that fails (reported once), and in the real window while

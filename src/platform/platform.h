@@ -48,10 +48,10 @@ constexpr int PLAY_LOOP = 3;        // loop, returns at once
 constexpr int FONT_STYLE_AA_EDGE = 3;
 
 // ---- Window and frame ----
-int PlatformInit();          // -1 on failure (including a second running copy)
+int PlatformInit();  // -1 on failure (including a second running copy)
 int PlatformEnd();
-int ProcessMessages();       // nonzero: the program must end
-int UserRequestedClose();    // 1 once after a close-button click, then 0
+int ProcessMessages();     // nonzero: the program must end
+int UserRequestedClose();  // 1 once after a close-button click, then 0
 void SetScreenMode(int width, int height, int bits, int hertz);
 void SetWindowed(int windowed);
 void SetWindowTitle(const char* utf8Title);
@@ -77,10 +77,9 @@ long SkippedPictureDraws();
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);
 void DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent, int mirror = 0);
-void DrawImagePivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int image,
-                    int transparent, int mirror = 0);
-void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent,
-                   int mirror = 0);
+void DrawImagePivot(int x, int y, int pivotX, int pivotY, double scale, double angle, int image, int transparent,
+                    int mirror = 0);
+void DrawImageRect(int x, int y, int srcX, int srcY, int width, int height, int image, int transparent, int mirror = 0);
 void DrawImageF(float x, float y, int image, int transparent);
 void DrawImageRotatedF(float x, float y, double scale, double angle, int image, int transparent, int mirror = 0);
 void DrawImagePivotF(float x, float y, float pivotX, float pivotY, double scale, double angle, int image,
@@ -115,7 +114,7 @@ int LoadSound(const char* path, int buffers = 3);
 int DuplicateSound(int sound, int buffers = 3);
 int PlaySound(int sound, int kind, int fromStart = 1);
 int StopSound(int sound);
-int IsSoundPlaying(int sound);          // 1 playing, 0 not, -1 invalid handle
+int IsSoundPlaying(int sound);              // 1 playing, 0 not, -1 invalid handle
 int SetSoundVolume(int volume, int sound);  // 0..255 on a perceptual curve
 int DeleteSound(int sound);
 
@@ -124,7 +123,7 @@ int GetKeyStates(unsigned char keys[256]);  // 1 = down, by KeyCode
 int IsKeyDown(int code);                    // asked at the moment of the call
 int GetMousePosition(int* x, int* y);       // game pixels
 int SetMousePosition(int x, int y);
-int GetMouseButtons();                      // bit 0 left, bit 1 right
+int GetMouseButtons();  // bit 0 left, bit 1 right
 void ShowMouseCursor(int show);
 
 // ---- Memory ----

@@ -30,9 +30,9 @@ struct PlatformState {
     bool headless = false;
     bool initialised = false;
     WindowRecord asked;
-    SDL_Surface* offscreen = nullptr;   // the 1280 x 720 back buffer every frame is drawn into
-    SDL_Renderer* renderer = nullptr;   // SDL's software renderer on `offscreen` (lines, text)
-    SDL_Window* window = nullptr;       // real mode only
+    SDL_Surface* offscreen = nullptr;  // the 1280 x 720 back buffer every frame is drawn into
+    SDL_Renderer* renderer = nullptr;  // SDL's software renderer on `offscreen` (lines, text)
+    SDL_Window* window = nullptr;      // real mode only
     int presentedFrames = 0;
     // Bumped whenever a scripted device changes, so that the input seam reads them again.
     int scriptedInputChanges = 0;

@@ -18,16 +18,12 @@ namespace {
 constexpr const char* kTempSuffix = ".tmp";
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as any program makes its files
 
-int LastError()
-{
-    return errno != 0 ? errno : EIO;
-}
+int LastError() { return errno != 0 ? errno : EIO; }
 
 // Where a replacement goes: the path itself or, when it is a symbolic link,
 // the file the link leads to (even one not made yet), so that the link stays,
 // as editors keep it.
-std::string LinkTarget(const std::string& path)
-{
+std::string LinkTarget(const std::string& path) {
     std::string at = path;
     for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends here; reading it has failed already
         char link[PATH_MAX];
@@ -40,16 +36,14 @@ std::string LinkTarget(const std::string& path)
     return at;
 }
 
-std::string FolderOf(const std::string& path)
-{
+std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The folder entry of the rename must reach the disk too.
-void SyncFolderOf(const std::string& path)
-{
+void SyncFolderOf(const std::string& path) {
     const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     fsync(folder);
@@ -57,15 +51,13 @@ void SyncFolderOf(const std::string& path)
 }
 
 // The mode a file has now, for its replacement to keep; none for a new file.
-std::optional<mode_t> ModeToKeep(const std::string& path)
-{
+std::optional<mode_t> ModeToKeep(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_mode & 07777;
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, size_t size)
-{
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
     while (size > 0) {
         const ssize_t written = write(fd, bytes, size);
         if (written < 0 && errno == EINTR) continue;
@@ -79,8 +71,7 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size)
 // A fresh temporary file (whatever was left under its name goes first),
 // written whole and flushed to the disk. 0, or the reason (errno) of the
 // first step that failed; nothing is left behind then.
-int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, std::optional<mode_t> mode)
-{
+int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, std::optional<mode_t> mode) {
     if (unlink(temp.c_str()) != 0 && errno != ENOENT) return LastError();
     RegularFile file;
     if (!file.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode.value_or(kNewFileMode))) {
@@ -98,8 +89,7 @@ int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, st
 
 }  // namespace
 
-PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity)
-{
+PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity) {
     PlayerFileRead read;
     RegularFile file;
     if (!file.Open(path)) {
@@ -112,8 +102,7 @@ PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity)
     return read;
 }
 
-int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf, std::string& failed)
-{
+int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf, std::string& failed) {
     const std::string target = LinkTarget(path);
     const std::string temp = target + kTempSuffix;
     if (const int error = WriteTempFile(temp, bytes, size, ModeToKeep(LinkTarget(modeOf)))) {
@@ -131,14 +120,10 @@ int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const
 }
 
 // stat and access follow a link to the file it names.
-bool PlayerFileReadOnly(const char* path)
-{
+bool PlayerFileReadOnly(const char* path) {
     struct stat status {};
     if (stat(path, &status) != 0) return false;
     return access(path, W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-void RemovePlayerFileLeftover(const char* path)
-{
-    unlink((LinkTarget(path) + kTempSuffix).c_str());
-}
+void RemovePlayerFileLeftover(const char* path) { unlink((LinkTarget(path) + kTempSuffix).c_str()); }

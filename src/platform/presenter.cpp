@@ -69,8 +69,8 @@ bool MayHaveGraphicsCard(SDL_Window* window) {
 // The picture's alpha is not shown, so the texture has none.
 bool StartTexture(SDL_Renderer* renderer, const char* name) {
     presenter_.renderer = renderer;
-    presenter_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                           GAME_WIDTH, GAME_HEIGHT);
+    presenter_.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, GAME_WIDTH, GAME_HEIGHT);
     presenter_.name = name;
     return presenter_.texture != nullptr;
 }

@@ -8,30 +8,29 @@
 
 namespace {
 
-const char* KindOf(mode_t mode)
-{
+const char* KindOf(mode_t mode) {
     switch (mode & S_IFMT) {
-    case S_IFDIR: return "a folder";
-    case S_IFIFO: return "a named pipe";
-    case S_IFCHR: return "a character device";
-    case S_IFBLK: return "a block device";
-    case S_IFSOCK: return "a socket";
-    default: return "something else";
+        case S_IFDIR: return "a folder";
+        case S_IFIFO: return "a named pipe";
+        case S_IFCHR: return "a character device";
+        case S_IFBLK: return "a block device";
+        case S_IFSOCK: return "a socket";
+        default: return "something else";
     }
 }
 
 }  // namespace
 
-bool RegularFile::Open(const std::string& path, int flags, mode_t mode)
-{
+bool RegularFile::Open(const std::string& path, int flags, mode_t mode) {
     Close();
     // O_NONBLOCK lets the open of a pipe or a device return at once, so that
     // fstat can turn it away before anything waits on it.
     fd_ = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd_ < 0) {
         error_ = errno;
-        problem_ = error_ == ELOOP && (flags & O_NOFOLLOW) ? "is a symbolic link, not a regular file"
-                                                           : std::string("cannot be opened (") + std::strerror(error_) + ")";
+        problem_ = error_ == ELOOP && (flags & O_NOFOLLOW)
+                       ? "is a symbolic link, not a regular file"
+                       : std::string("cannot be opened (") + std::strerror(error_) + ")";
         return false;
     }
     struct stat status {};
@@ -47,8 +46,7 @@ bool RegularFile::Open(const std::string& path, int flags, mode_t mode)
     return true;
 }
 
-void RegularFile::Close()
-{
+void RegularFile::Close() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     size_ = 0;
@@ -56,16 +54,14 @@ void RegularFile::Close()
     problem_.clear();
 }
 
-int RegularFile::Release()
-{
+int RegularFile::Release() {
     const int fd = fd_;
     fd_ = -1;
     Close();
     return fd;
 }
 
-long RegularFile::ReadUpTo(uint64_t offset, uint8_t* out, size_t size) const
-{
+long RegularFile::ReadUpTo(uint64_t offset, uint8_t* out, size_t size) const {
     size_t done = 0;
     while (done < size) {
         const ssize_t got = pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
@@ -77,8 +73,7 @@ long RegularFile::ReadUpTo(uint64_t offset, uint8_t* out, size_t size) const
     return static_cast<long>(done);
 }
 
-std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::string& problem)
-{
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::string& problem) {
     RegularFile file;
     if (!file.Open(path)) {
         problem = file.Problem();
@@ -94,8 +89,7 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std
     return bytes;
 }
 
-bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason, size_t limit)
-{
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason, size_t limit) {
     reason.clear();
     bytes.clear();
     RegularFile file;
@@ -118,8 +112,7 @@ bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& r
     return true;
 }
 
-int CreateRegularFile(const std::string& path, std::string& reason)
-{
+int CreateRegularFile(const std::string& path, std::string& reason) {
     RegularFile file;
     if (!file.Open(path, O_WRONLY | O_CREAT, 0644)) {
         reason = path + ": " + file.Problem();

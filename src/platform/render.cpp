@@ -79,8 +79,8 @@ void DrawInSoftware(const TextureDraw& draw) {
         QueueSoftDraw(SoftCopy{draw.pixels, draw.stride, visible, x, y, SdlCopyBlend(draw.opaque, alpha)});
         return;
     }
-    QueueSoftDraw(SoftBlit{draw.pixels, draw.stride, draw.source, d, draw.angle, draw.centre, draw.mirror,
-                           !draw.opaque, alpha, state_.filter == FILTER_BILINEAR, visible});
+    QueueSoftDraw(SoftBlit{draw.pixels, draw.stride, draw.source, d, draw.angle, draw.centre, draw.mirror, !draw.opaque,
+                           alpha, state_.filter == FILTER_BILINEAR, visible});
 }
 
 void SetDrawColour(unsigned colour) {
@@ -174,8 +174,13 @@ void ResetRenderState() {
 
 void DrawLine(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     if (DrawLogOn()) {
-        LogDraw({.kind = DrawRecord::Line, .x = float(x1), .y = float(y1), .width = thickness, .x2 = float(x2),
-                 .y2 = float(y2), .colour = colour});
+        LogDraw({.kind = DrawRecord::Line,
+                 .x = float(x1),
+                 .y = float(y1),
+                 .width = thickness,
+                 .x2 = float(x2),
+                 .y2 = float(y2),
+                 .colour = colour});
     }
     if (DrawingShowsNothing()) return;
     SetDrawColour(colour);

@@ -18,7 +18,7 @@ struct TextureDraw {
     bool mirror = false;
     const uint32_t* pixels = nullptr;  // see DrawableImage
     int stride = 0;
-    SDL_Rect visible{};                // see DrawableImage
+    SDL_Rect visible{};  // see DrawableImage
 };
 void DrawTexture(const TextureDraw& draw);
 

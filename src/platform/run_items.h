@@ -9,18 +9,18 @@
 #include <string_view>
 
 enum RunItem : uint8_t {
-    kItemFrameEnd = 0x00,    // the frame was presented
-    kItemKeyDown = 0x01,     // key code: down at this frame's input snapshot
-    kItemKeyUp = 0x02,       // key code: up again
-    kItemMouse = 0x03,       // signed dx, dy: the hand's motion since the cursor was last put
-    kItemButtons = 0x04,     // mouse buttons (bit 0 left, bit 1 right)
-    kItemClose = 0x05,       // the window's close button was clicked
+    kItemFrameEnd = 0x00,      // the frame was presented
+    kItemKeyDown = 0x01,       // key code: down at this frame's input snapshot
+    kItemKeyUp = 0x02,         // key code: up again
+    kItemMouse = 0x03,         // signed dx, dy: the hand's motion since the cursor was last put
+    kItemButtons = 0x04,       // mouse buttons (bit 0 left, bit 1 right)
+    kItemClose = 0x05,         // the window's close button was clicked
     kItemPadConnected = 0x06,  // 1 a pad is plugged in, 0 none is
     kItemPadButtons = 0x07,    // the pad's buttons (bit n: PadButton n)
     kItemPadAxis = 0x08,       // PadAxis, signed change of its value
-    kItemAnswer = 0x10,      // + AnswerKind: calls skipped, signed difference from the expected answer
-    kItemStateCheck = 0x20,  // part count, then one 32-bit checksum a part
-    kItemSessionEnd = 0x30,  // the session ended in this frame (instead of kItemFrameEnd)
+    kItemAnswer = 0x10,        // + AnswerKind: calls skipped, signed difference from the expected answer
+    kItemStateCheck = 0x20,    // part count, then one 32-bit checksum a part
+    kItemSessionEnd = 0x30,    // the session ended in this frame (instead of kItemFrameEnd)
 };
 
 class ItemWriter {
@@ -28,7 +28,7 @@ public:
     void Byte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
     void Unsigned(uint64_t value);
     void Signed(int64_t value);
-    void Word(uint32_t value);  // four bytes, little end first
+    void Word(uint32_t value);           // four bytes, little end first
     void Bytes(std::string_view bytes);  // length, then the bytes
 
     std::string& Text() { return bytes_; }

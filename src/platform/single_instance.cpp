@@ -42,10 +42,6 @@ std::string DefaultInstanceLockPath() {
     return "/tmp/osterwyn-" + std::to_string(getuid()) + ".lock";
 }
 
-void SetInstanceLockPath(const std::string& path) {
-    lockPathOverride_ = path;
-}
+void SetInstanceLockPath(const std::string& path) { lockPathOverride_ = path; }
 
-std::string InstanceLockPath() {
-    return lockPathOverride_.empty() ? DefaultInstanceLockPath() : lockPathOverride_;
-}
+std::string InstanceLockPath() { return lockPathOverride_.empty() ? DefaultInstanceLockPath() : lockPathOverride_; }

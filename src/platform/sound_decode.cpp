@@ -115,8 +115,8 @@ bool ReadLayout(OggVorbis_File& file, SoundData& data, std::string& error) {
         return false;
     }
     if (first->rate < kLowestSoundRate || first->rate > kHighestSoundRate) {
-        error = "its sample rate " + std::to_string(first->rate) + " Hz is outside " + std::to_string(kLowestSoundRate) +
-                ".." + std::to_string(kHighestSoundRate) + " Hz";
+        error = "its sample rate " + std::to_string(first->rate) + " Hz is outside " +
+                std::to_string(kLowestSoundRate) + ".." + std::to_string(kHighestSoundRate) + " Hz";
         return false;
     }
     for (long link = 1; link < ov_streams(&file); ++link) {

@@ -15,13 +15,13 @@
 // An effect is loaded checked and measured; its samples come later, in a
 // SoundData of their own that takes this one's place.
 struct SoundData {
-    std::string name;             // the file, for messages
-    int channels = 0;             // 1 or 2
-    int rate = 0;                 // frames per second
-    uint64_t frames = 0;          // length
-    bool streamed = false;        // kept compressed and decoded while playing
-    std::vector<int16_t> pcm;     // interleaved samples, once an effect is decoded
-    std::vector<uint8_t> ogg;     // the file itself, while streamed or not decoded yet
+    std::string name;          // the file, for messages
+    int channels = 0;          // 1 or 2
+    int rate = 0;              // frames per second
+    uint64_t frames = 0;       // length
+    bool streamed = false;     // kept compressed and decoded while playing
+    std::vector<int16_t> pcm;  // interleaved samples, once an effect is decoded
+    std::vector<uint8_t> ogg;  // the file itself, while streamed or not decoded yet
     // Set when decoding found the data damaged: it is not played again.
     mutable std::atomic<bool> refused{false};
 

@@ -20,9 +20,7 @@ void SDLCALL FillAudio(void* userdata, Uint8* stream, int bytes) {
     fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), kMixRate);
 }
 
-void ReportNoDevice() {
-    std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError());
-}
+void ReportNoDevice() { std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError()); }
 
 }  // namespace
 

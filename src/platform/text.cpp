@@ -199,7 +199,11 @@ int CreateFont(const char* face, int size, int thickness, int style) {
 
 void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigned edgeColour) {
     if (DrawLogOn()) {
-        LogDraw({.kind = DrawRecord::Text, .x = float(x), .y = float(y), .colour = colour, .font = font,
+        LogDraw({.kind = DrawRecord::Text,
+                 .x = float(x),
+                 .y = float(y),
+                 .colour = colour,
+                 .font = font,
                  .text = utf8 ? utf8 : ""});
     }
     const Font* found = FindFont(font);

@@ -13,8 +13,7 @@ constexpr int kFontHeadingSize = 24;
 constexpr int kBoldThickness = 7;
 constexpr int kPlayBuffers = 3;
 
-void LoadManifestImage(const ImageManifestEntry& entry)
-{
+void LoadManifestImage(const ImageManifestEntry& entry) {
     if (entry.numbered) {
         for (int i = 0; i < entry.count; ++i) entry.handles[i] = LoadImage(NumberedImagePath(entry.path, i).c_str());
         return;
@@ -26,15 +25,13 @@ void LoadManifestImage(const ImageManifestEntry& entry)
     LoadImageGrid(entry.path, entry.count, entry.columns, entry.rows, entry.width, entry.height, entry.handles);
 }
 
-void LoadManifestSounds(std::span<const SoundManifestEntry> sounds)
-{
+void LoadManifestSounds(std::span<const SoundManifestEntry> sounds) {
     for (const SoundManifestEntry& sound : sounds) *sound.handle = LoadSound(sound.path, kPlayBuffers);
 }
 
 }  // namespace
 
-void LoadScreenAssets()
-{
+void LoadScreenAssets() {
     assets.loadBackground = LoadImage(R"(data\LoadScreen\LS_BackGround.png)");
     assets.loadBar = LoadImage(R"(data\LoadScreen\LS_Bar.png)");
     LoadImageGrid(R"(data\LoadScreen\LS_connecter.png)", 2, 1, 2, 420, 50, assets.loadLamp);
@@ -48,14 +45,12 @@ void LoadScreenAssets()
     assets.fontHeading = CreateFont(nullptr, kFontHeadingSize, kBoldThickness, -1);
 }
 
-void QueueImages()
-{
+void QueueImages() {
     for (const ImageManifestEntry& entry : ImageManifest()) LoadManifestImage(entry);
 }
 
 // Music stays compressed in memory; effects are decoded when they load.
-void QueueSounds()
-{
+void QueueSounds() {
     SetSoundLoadMode(SOUND_LOAD_COMPRESSED);
     LoadManifestSounds(MusicManifest());
     SetSoundLoadMode(SOUND_LOAD_DECODED);

@@ -5,8 +5,7 @@
 #include "core/assets.h"
 #include "enemy/enemy_types.h"
 
-std::string NumberedImagePath(const char* start, int index)
-{
+std::string NumberedImagePath(const char* start, int index) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d.png", index);
     return start + std::string(number);
@@ -17,30 +16,23 @@ namespace {
 constexpr const char* kNull = kPlaceholderImage;
 
 // Shorthands for the kinds of row.
-constexpr ImageManifestEntry Image(const char* path, int* handle)
-{
-    return {path, handle, 1, 0, 0, 0, 0, false};
-}
+constexpr ImageManifestEntry Image(const char* path, int* handle) { return {path, handle, 1, 0, 0, 0, 0, false}; }
 
-constexpr ImageManifestEntry Placeholders(int* handles, int count)
-{
+constexpr ImageManifestEntry Placeholders(int* handles, int count) {
     return {kNull, handles, count, 0, 0, 0, 0, false};
 }
 
 // One file per handle: start + "00.png", start + "01.png", ...
-constexpr ImageManifestEntry Numbered(const char* start, int* handles, int count)
-{
+constexpr ImageManifestEntry Numbered(const char* start, int* handles, int count) {
     return {start, handles, count, 0, 0, 0, 0, true};
 }
 
 constexpr ImageManifestEntry Grid(const char* path, int* handles, int count, int columns, int rows, int width,
-                                  int height)
-{
+                                  int height) {
     return {path, handles, count, columns, rows, width, height, false};
 }
 
-constexpr ImageManifestEntry Digits(const char* path, int* handles, int width, int height)
-{
+constexpr ImageManifestEntry Digits(const char* path, int* handles, int width, int height) {
     return Grid(path, handles, 10, 10, 1, width, height);
 }
 
@@ -270,16 +262,11 @@ const ImageManifestEntry kImages[] = {
 };
 
 const SoundManifestEntry kMusic[] = {
-    {R"(data\sound\bgm\null.ogg)", &a.musicTrack[0]},
-    {R"(data\sound\bgm\bgm01.ogg)", &a.musicTrack[1]},
-    {R"(data\sound\bgm\bgm02.ogg)", &a.musicTrack[2]},
-    {R"(data\sound\bgm\bgm03.ogg)", &a.musicTrack[3]},
-    {R"(data\sound\bgm\bgm04.ogg)", &a.musicTrack[4]},
-    {R"(data\sound\bgm\bgm05.ogg)", &a.musicTrack[5]},
-    {R"(data\sound\bgm\bgm06.ogg)", &a.musicTrack[6]},
-    {R"(data\sound\bgm\bgm07.ogg)", &a.musicTrack[7]},
-    {R"(data\sound\bgm\bgm08.ogg)", &a.musicTrack[8]},
-    {R"(data\sound\bgm\bgm09.ogg)", &a.musicTrack[9]},
+    {R"(data\sound\bgm\null.ogg)", &a.musicTrack[0]},   {R"(data\sound\bgm\bgm01.ogg)", &a.musicTrack[1]},
+    {R"(data\sound\bgm\bgm02.ogg)", &a.musicTrack[2]},  {R"(data\sound\bgm\bgm03.ogg)", &a.musicTrack[3]},
+    {R"(data\sound\bgm\bgm04.ogg)", &a.musicTrack[4]},  {R"(data\sound\bgm\bgm05.ogg)", &a.musicTrack[5]},
+    {R"(data\sound\bgm\bgm06.ogg)", &a.musicTrack[6]},  {R"(data\sound\bgm\bgm07.ogg)", &a.musicTrack[7]},
+    {R"(data\sound\bgm\bgm08.ogg)", &a.musicTrack[8]},  {R"(data\sound\bgm\bgm09.ogg)", &a.musicTrack[9]},
     {R"(data\sound\bgm\bgm10.ogg)", &a.musicTrack[10]},
 };
 

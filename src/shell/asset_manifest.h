@@ -12,7 +12,7 @@ struct ImageManifestEntry {
     int count;         // frames of the grid, or separate loads when columns is 0
     int columns, rows;
     int width, height;
-    bool numbered;     // load i is the file NumberedImagePath(path, i)
+    bool numbered;  // load i is the file NumberedImagePath(path, i)
 };
 
 // A series of files named by index: start + two digits + ".png".

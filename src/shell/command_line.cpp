@@ -21,8 +21,7 @@ constexpr SceneOption kSceneOptions[] = {
     {"--records", SCENE_RECORD_BOARD},
 };
 
-bool ApplySceneOption(std::string_view arg, CommandLine& line)
-{
+bool ApplySceneOption(std::string_view arg, CommandLine& line) {
     for (const SceneOption& option : kSceneOptions) {
         if (arg != option.name) continue;
         line.start.sceneAfterLogos = option.scene;
@@ -31,8 +30,7 @@ bool ApplySceneOption(std::string_view arg, CommandLine& line)
     return false;
 }
 
-std::string* FileOption(std::string_view arg, CommandLine& line)
-{
+std::string* FileOption(std::string_view arg, CommandLine& line) {
     if (arg == "--data") return &line.dataFile;
     if (arg == "--record") return &line.recordFile;
     if (arg == "--play") return &line.playFile;
@@ -40,8 +38,7 @@ std::string* FileOption(std::string_view arg, CommandLine& line)
 }
 
 // A recording is shown as it was started: it brings its own options.
-void CheckRecordingOptions(CommandLine& line)
-{
+void CheckRecordingOptions(CommandLine& line) {
     if (line.playFile.empty() || !line.error.empty()) return;
     if (!line.recordFile.empty()) {
         line.error = "osterwyn: --play and --record cannot go together";
@@ -52,8 +49,7 @@ void CheckRecordingOptions(CommandLine& line)
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv)
-{
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -78,8 +74,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
     return line;
 }
 
-std::string GameUsage()
-{
+std::string GameUsage() {
     return "usage: osterwyn [--free-battle | --story | --records] [--stats] [--data FILE] [--record FILE]\n"
            "       osterwyn --play FILE [--stats] [--data FILE]\n"
            "       osterwyn --help | --version\n"
@@ -96,7 +91,4 @@ std::string GameUsage()
            "  --version       print the version and end\n";
 }
 
-const char* GameVersion()
-{
-    return OSTERWYN_VERSION;
-}
+const char* GameVersion() { return OSTERWYN_VERSION; }

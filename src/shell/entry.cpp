@@ -12,8 +12,7 @@ namespace {
 
 // --record or --play, set up before the program starts; false after its line.
 bool StartRecordedRun(const CommandLine& line, const FileLocations& where, ScratchFolder& scratch,
-                      StartOptions& start)
-{
+                      StartOptions& start) {
     std::string error;
     const bool ready = !line.playFile.empty()
                            ? scratch.Enter(error) && StartPlayingRun(line.playFile, where.archive, start, error)
@@ -24,8 +23,7 @@ bool StartRecordedRun(const CommandLine& line, const FileLocations& where, Scrat
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) {
         std::fprintf(stderr, "%s\n%s", line.error.c_str(), GameUsage().c_str());

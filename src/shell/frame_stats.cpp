@@ -87,8 +87,9 @@ double Megabytes(size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 void PrintMemoryUse(std::FILE* out) {
     const MemoryUse& use = stats_->memory;
     const size_t named = use.imagesMost + use.resampled + use.text + use.sounds + use.backBuffer + use.archiveIndex;
-    std::fprintf(out, "memory   peak resident %.1f MB: images %.1f, turned-draw cache %.1f, text %.1f, sounds %.1f, "
-                      "back buffer %.1f, archive index %.1f, SDL, driver and the rest %.1f\n",
+    std::fprintf(out,
+                 "memory   peak resident %.1f MB: images %.1f, turned-draw cache %.1f, text %.1f, sounds %.1f, "
+                 "back buffer %.1f, archive index %.1f, SDL, driver and the rest %.1f\n",
                  Megabytes(use.peakResident), Megabytes(use.imagesMost), Megabytes(use.resampled), Megabytes(use.text),
                  Megabytes(use.sounds), Megabytes(use.backBuffer), Megabytes(use.archiveIndex),
                  Megabytes(use.peakResident > named ? use.peakResident - named : 0));
@@ -128,17 +129,17 @@ void MarkFrameEnd() {
 const char* SceneName(bool loading, int scene) {
     if (loading) return "Loading";
     switch (scene) {
-    case SCENE_LOGO: return "Logo";
-    case SCENE_TITLE: return "Title";
-    case SCENE_CONFIG: return "Config";
-    case SCENE_BATTLE_SETUP: return "BattleSetup";
-    case SCENE_BATTLE: return "Battle";
-    case SCENE_MISSION_SELECT: return "MissionSelect";
-    case SCENE_BRIEFING: return "Briefing";
-    case SCENE_DEBRIEFING: return "Debriefing";
-    case SCENE_HELP: return "Help";
-    case SCENE_RECORD_BOARD: return "RecordBoard";
-    default: return "?";
+        case SCENE_LOGO: return "Logo";
+        case SCENE_TITLE: return "Title";
+        case SCENE_CONFIG: return "Config";
+        case SCENE_BATTLE_SETUP: return "BattleSetup";
+        case SCENE_BATTLE: return "Battle";
+        case SCENE_MISSION_SELECT: return "MissionSelect";
+        case SCENE_BRIEFING: return "Briefing";
+        case SCENE_DEBRIEFING: return "Debriefing";
+        case SCENE_HELP: return "Help";
+        case SCENE_RECORD_BOARD: return "RecordBoard";
+        default: return "?";
     }
 }
 
@@ -184,7 +185,8 @@ void PrintFrameStats(std::FILE* out) {
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
-    if (summary.loadingMs >= 0) std::fprintf(out, "loading  %.1f ms from the batch queued to nothing pending\n", summary.loadingMs);
+    if (summary.loadingMs >= 0)
+        std::fprintf(out, "loading  %.1f ms from the batch queued to nothing pending\n", summary.loadingMs);
     PrintMemoryUse(out);
 }
 

@@ -12,8 +12,8 @@ struct TimeSummary {
 };
 
 struct SlowFrame {
-    long frame = 0;            // counted from 1
-    const char* scene = "";    // what the frame ran ("Battle", "Loading", ...)
+    long frame = 0;          // counted from 1
+    const char* scene = "";  // what the frame ran ("Battle", "Loading", ...)
     double workMs = 0, presentMs = 0;
 };
 
@@ -25,8 +25,8 @@ struct FrameStatsSummary {
     TimeSummary present;
     SlowFrame slowest[kSlowFramesKept];  // the slowest first (work and presenting together)
     int slowestCount = 0;
-    double loadingMs = -1;               // the background batch, queued to nothing pending; -1: none
-    long skippedDraws = 0;               // pictures left out of a frame, their pixels not decoded yet
+    double loadingMs = -1;  // the background batch, queued to nothing pending; -1: none
+    long skippedDraws = 0;  // pictures left out of a frame, their pixels not decoded yet
 };
 
 void EnableFrameStats(bool on);

@@ -21,8 +21,7 @@ struct LauncherChoices {
 constexpr int kBoxY[4] = {35, 51, 119, 139};  // full screen, windowed, 16-bit, 32-bit
 
 // The box under the pointer, 0..3, or -1.
-int BoxUnderPointer()
-{
+int BoxUnderPointer() {
     for (int box = 0; box < 4; ++box) {
         if (MouseInRect(kBoxX, kBoxY[box], kBoxSize, kBoxSize)) return box;
     }
@@ -30,34 +29,30 @@ int BoxUnderPointer()
 }
 
 // The first box under a left click sets its choice; clicks between boxes do nothing.
-void ApplyBoxClick(LauncherChoices& choices)
-{
+void ApplyBoxClick(LauncherChoices& choices) {
     if (!LeftClicked()) return;
     switch (BoxUnderPointer()) {
-    case 0: choices.windowed = 0; break;
-    case 1: choices.windowed = 1; break;
-    case 2: choices.colourDepth = 16; break;
-    case 3: choices.colourDepth = 32; break;
-    default: break;
+        case 0: choices.windowed = 0; break;
+        case 1: choices.windowed = 1; break;
+        case 2: choices.colourDepth = 16; break;
+        case 3: choices.colourDepth = 32; break;
+        default: break;
     }
 }
 
-void DrawLauncher(int panel, int checkMark, const LauncherChoices& choices)
-{
+void DrawLauncher(int panel, int checkMark, const LauncherChoices& choices) {
     DrawImage(0, 0, panel, 0);
     DrawImage(66, choices.windowed == 0 ? 36 : 56, checkMark, 0);
     DrawImage(66, choices.colourDepth == 16 ? 120 : 140, checkMark, 0);
 }
 
-bool LauncherConfirmed()
-{
+bool LauncherConfirmed() {
     return KeyDownNow(KEY_Y) == 1 || KeyDownNow(KEY_RETURN) == 1 || (LeftClicked() && MouseInRect(116, 170, 88, 24));
 }
 
 }  // namespace
 
-void RunLauncher()
-{
+void RunLauncher() {
     const int panel = LoadImage("data\\Image\\sys\\pop\\pop_00.png");
     const int checkMark = LoadImage("data\\Image\\sys\\pop\\check.png");
     LauncherChoices choices{settings.windowedMode, settings.imageColourDepth};
@@ -86,8 +81,7 @@ void RunLauncher()
     DeleteImage(panel);
 }
 
-void ConfirmLauncherChoices(int windowed, int colourDepth)
-{
+void ConfirmLauncherChoices(int windowed, int colourDepth) {
     SetScreenMode(1280, 720, 32, 60);
     SetWindowed(windowed);
     SetImageColourDepth(colourDepth);

@@ -18,20 +18,17 @@ constexpr int kBarX = 143;
 constexpr int kBarY = 440;
 constexpr int kLampX = 840;
 
-void RaiseFade()
-{
+void RaiseFade() {
     FadeLevel += kFadeInStep;
     if (FadeLevel > 255) FadeLevel = 255;
 }
 
-void PlayLoadSound(int sound, SoundEvent event)
-{
+void PlayLoadSound(int sound, SoundEvent event) {
     PlaySound(sound, PLAY_BACKGROUND, 1);
     NoteSound(event, 0);
 }
 
-void FinishLoading()
-{
+void FinishLoading() {
     FadeLevel = 0;
     loadHold = kLoadHoldFrames;
     loadingActive = 0;
@@ -41,8 +38,7 @@ void FinishLoading()
 }
 
 // Fade in while loading and through the hold, then fade out and hand over.
-void AdvanceFade(int pending)
-{
+void AdvanceFade(int pending) {
     if (pending > 0) {
         loadHold = kLoadHoldFrames;
         RaiseFade();
@@ -59,14 +55,10 @@ void AdvanceFade(int pending)
     }
 }
 
-void DrawDigit(int digit, int x)
-{
-    DrawImage(x, kDigitsY, assets.loadDigits[digit], 1);
-}
+void DrawDigit(int digit, int x) { DrawImage(x, kDigitsY, assets.loadDigits[digit], 1); }
 
 // Right-aligned; 100 is never shown while something is still pending.
-void DrawPercentage(int percent, int pending)
-{
+void DrawPercentage(int percent, int pending) {
     const int tens = kDigitsRight - kDigitSpacing;
     const int hundreds = tens - kDigitSpacing;
     if (percent <= 0) {
@@ -86,13 +78,11 @@ void DrawPercentage(int percent, int pending)
     }
 }
 
-void DrawBar(int percent)
-{
+void DrawBar(int percent) {
     for (int i = 0; i < 6 * percent; ++i) DrawImage(kBarX + i, kBarY, assets.loadBar, 1);
 }
 
-void UpdateAndDrawLamps(int percent)
-{
+void UpdateAndDrawLamps(int percent) {
     for (int i = 0; i < kLoadLampCount; ++i) {
         lampLitBefore[i] = lampLit[i];
         lampLit[i] = percent >= 16 * (i + 1);
@@ -104,16 +94,14 @@ void UpdateAndDrawLamps(int percent)
 
 }  // namespace
 
-int LoadingPercent(int pending, int total)
-{
+int LoadingPercent(int pending, int total) {
     if (total >= 100) return 100 - pending / (total / 100);
     // A small batch cannot use hundredths of itself as the unit.
     if (total <= 0) return 100;
     return 100 - pending * 100 / total;
 }
 
-void RunLoadingStep()
-{
+void RunLoadingStep() {
     const int pending = PendingLoads();
     loadPercent = LoadingPercent(pending, totalLoads);
     AdvanceFade(pending);

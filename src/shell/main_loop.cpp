@@ -32,8 +32,7 @@ constexpr int kSlowSkillFrameMs = 25;
 constexpr int kReadoutX = 40;
 constexpr int kReadoutY = 680;
 
-void SetLauncherWindowOptions()
-{
+void SetLauncherWindowOptions() {
     SetWindowTitle(kWindowTitle);
     SetWindowIcon(kIconResource);
     SetScreenMode(212, 202, 32, 60);
@@ -49,8 +48,7 @@ void SetLauncherWindowOptions()
 
 // Every shell concern back to its start-up values, so a second run in the
 // same process (tests, benchmarks) starts clean.
-void ResetShellState()
-{
+void ResetShellState() {
     ResetAppState();
     ResetInput();
     ResetPad();
@@ -61,15 +59,13 @@ void ResetShellState()
     ResetProgramStop();
 }
 
-void ReadStoredSettings()
-{
+void ReadStoredSettings() {
     mouseSensitivity = -1.0f;
     ReadSettingsFile();
     TakeSettingsWorkingCopies();
 }
 
-void UseDataArchives()
-{
+void UseDataArchives() {
     SetDrawTarget(DRAW_TARGET_BACK);
     UseArchives(1);
     SetArchiveExtension("VUZOdE");
@@ -78,8 +74,7 @@ void UseDataArchives()
 
 // A direct start loads everything before its first frame, so that frame 1
 // already runs the chosen scene.
-void QueueAllAssets(bool inBackground)
-{
+void QueueAllAssets(bool inBackground) {
     SetAsyncLoading(inBackground ? 1 : 0);
     MarkLoadingQueued();
     QueueImages();
@@ -89,20 +84,18 @@ void QueueAllAssets(bool inBackground)
 }
 
 // The scene a direct start enters at FadeLevel 0.
-int32_t DirectStartScene(StartScene start)
-{
+int32_t DirectStartScene(StartScene start) {
     switch (start) {
-    case StartScene::Setup: return SCENE_BATTLE_SETUP;
-    case StartScene::Missions: return SCENE_MISSION_SELECT;
-    case StartScene::Records: return SCENE_RECORD_BOARD;
-    case StartScene::Tutorial:
-    case StartScene::Battle: return SCENE_BATTLE;
-    default: return SCENE_TITLE;
+        case StartScene::Setup: return SCENE_BATTLE_SETUP;
+        case StartScene::Missions: return SCENE_MISSION_SELECT;
+        case StartScene::Records: return SCENE_RECORD_BOARD;
+        case StartScene::Tutorial:
+        case StartScene::Battle: return SCENE_BATTLE;
+        default: return SCENE_TITLE;
     }
 }
 
-void EnterStartScene(const StartOptions& options)
-{
+void EnterStartScene(const StartOptions& options) {
     sceneAfterLogos = options.sceneAfterLogos;
     if (options.start == StartScene::Launcher) return;
     loadingActive = 0;
@@ -116,8 +109,7 @@ void EnterStartScene(const StartOptions& options)
     SceneId = DirectStartScene(options.start);
 }
 
-void HandleWindowCloseAndEscape()
-{
+void HandleWindowCloseAndEscape() {
     if (UserRequestedClose() == 1) {
         pauseMenuOpen = 1;
         quitConfirmOpen = 1;
@@ -130,30 +122,52 @@ void HandleWindowCloseAndEscape()
     }
 }
 
-void RunScene()
-{
+void RunScene() {
     switch (SceneId) {
-    case SCENE_LOGO:
-        pauseMenuOpen = 0;
-        quitConfirmOpen = 0;
-        RunLogoScene();
-        break;
-    case SCENE_BATTLE: RunBattleFrame(); break;
-    case SCENE_TITLE: pauseMenuOpen = 0; RunTitleScene(); break;
-    case SCENE_CONFIG: pauseMenuOpen = 0; RunConfigScene(); break;
-    case SCENE_BATTLE_SETUP: pauseMenuOpen = 0; RunBattleSetup(); break;
-    case SCENE_MISSION_SELECT: pauseMenuOpen = 0; RunMissionSelect(); break;
-    case SCENE_BRIEFING: pauseMenuOpen = 0; RunBriefing(0); break;
-    case SCENE_DEBRIEFING: pauseMenuOpen = 0; RunBriefing(1); break;
-    case SCENE_HELP: pauseMenuOpen = 0; RunHelpScene(); break;
-    case SCENE_RECORD_BOARD: pauseMenuOpen = 0; RunRecordBoard(); break;
-    default: break;
+        case SCENE_LOGO:
+            pauseMenuOpen = 0;
+            quitConfirmOpen = 0;
+            RunLogoScene();
+            break;
+        case SCENE_BATTLE: RunBattleFrame(); break;
+        case SCENE_TITLE:
+            pauseMenuOpen = 0;
+            RunTitleScene();
+            break;
+        case SCENE_CONFIG:
+            pauseMenuOpen = 0;
+            RunConfigScene();
+            break;
+        case SCENE_BATTLE_SETUP:
+            pauseMenuOpen = 0;
+            RunBattleSetup();
+            break;
+        case SCENE_MISSION_SELECT:
+            pauseMenuOpen = 0;
+            RunMissionSelect();
+            break;
+        case SCENE_BRIEFING:
+            pauseMenuOpen = 0;
+            RunBriefing(0);
+            break;
+        case SCENE_DEBRIEFING:
+            pauseMenuOpen = 0;
+            RunBriefing(1);
+            break;
+        case SCENE_HELP:
+            pauseMenuOpen = 0;
+            RunHelpScene();
+            break;
+        case SCENE_RECORD_BOARD:
+            pauseMenuOpen = 0;
+            RunRecordBoard();
+            break;
+        default: break;
     }
     RunSoundDispatcher();
 }
 
-void RunLoadingOrScene()
-{
+void RunLoadingOrScene() {
     if (loadingActive) {
         RunLoadingStep();
         pauseMenuOpen = 0;
@@ -163,52 +177,45 @@ void RunLoadingOrScene()
     }
 }
 
-void RunOverlays()
-{
+void RunOverlays() {
     if (pauseMenuOpen == 1) RunPauseMenu();
     if (quitConfirmOpen == 1) RunQuitConfirm();
 }
 
-void PaceFrame()
-{
+void PaceFrame() {
     const int sleepMs = FrameSleepMs(NowMilliseconds() - frameStartMs, MinimumFrameMs());
     if (sleepMs > 0) SleepMilliseconds(sleepMs);
 }
 
 }  // namespace
 
-int MinimumFrameMs()
-{
+int MinimumFrameMs() {
     return player.skillRunning == 1 && player.positionClass == 1 ? kSlowSkillFrameMs : kNormalFrameMs;
 }
 
-int FrameSleepMs(int elapsedMs, int minimumMs)
-{
-    return elapsedMs < minimumMs ? minimumMs - elapsedMs : 0;
-}
+int FrameSleepMs(int elapsedMs, int minimumMs) { return elapsedMs < minimumMs ? minimumMs - elapsedMs : 0; }
 
-void DrawFadeOverlay()
-{
+void DrawFadeOverlay() {
     if (FadeLevel == 255) return;
     SetBlendMode(BLEND_ALPHA, 255 - FadeLevel);
     DrawImage(0, 0, assets.Black, 0);
     SetBlendMode(BLEND_NONE, 0);
 }
 
-void DrawSensitivityReadout()
-{
+void DrawSensitivityReadout() {
     if (sensitivityReadoutTimer <= 0 || SceneId == SCENE_CONFIG) return;
     if (sensitivityPercent >= 200) {
-        DrawTextFormat(kReadoutX, kReadoutY, colourRed, assets.fontSmall, "Sensitivity %d MAXIMUM ", sensitivityPercent);
+        DrawTextFormat(kReadoutX, kReadoutY, colourRed, assets.fontSmall, "Sensitivity %d MAXIMUM ",
+                       sensitivityPercent);
     } else if (sensitivityPercent > 10) {
         DrawTextFormat(kReadoutX, kReadoutY, colourGrey, assets.fontSmall, "Sensitivity %d ", sensitivityPercent);
     } else {
-        DrawTextFormat(kReadoutX, kReadoutY, colourBlue, assets.fontSmall, "Sensitivity %d MINIMUM ", sensitivityPercent);
+        DrawTextFormat(kReadoutX, kReadoutY, colourBlue, assets.fontSmall, "Sensitivity %d MINIMUM ",
+                       sensitivityPercent);
     }
 }
 
-void RunFrame()
-{
+void RunFrame() {
     MarkFrameStart();
     frameStartMs = NowMilliseconds();
     ClearSoundLog();
@@ -229,8 +236,7 @@ void RunFrame()
     PaceFrame();
 }
 
-int StartUp(const StartOptions& options)
-{
+int StartUp(const StartOptions& options) {
     SetLauncherWindowOptions();
     BuildColours();
     ResetShellState();
@@ -252,16 +258,14 @@ int StartUp(const StartOptions& options)
     return 0;
 }
 
-void RunMainLoop()
-{
+void RunMainLoop() {
     while (ProcessMessages() == 0 && !ProgramStopRequested()) {
         RunFrame();
         if (quitRequested == 1) break;
     }
 }
 
-int RunProgram(const StartOptions& options)
-{
+int RunProgram(const StartOptions& options) {
     if (StartUp(options) == -1) return -1;
     RunMainLoop();
     NoteMemoryUse();

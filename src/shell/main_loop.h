@@ -32,7 +32,6 @@ int StartUp(const StartOptions& options);  // start-up steps 1..12; -1 if Platfo
 void RunMainLoop();                        // frames until the program ends
 void RunFrame();                           // one pass of the main loop
 
-
 // Frame pacing: 25 ms while the skill of position class 1 runs, else 17 ms.
 int MinimumFrameMs();
 // Milliseconds still to sleep after a frame that lasted elapsedMs; never negative.

@@ -15,27 +15,25 @@ constexpr int kLauncherHeight = 202;
 bool BattleScene() { return loadingActive == 0 && SceneId == SCENE_BATTLE; }
 
 // The key the screen waits for to go on.
-int GoOnKey()
-{
+int GoOnKey() {
     if (quitConfirmOpen == 1) return KEY_RETURN;
     if (loadingActive != 0) return 0;
     switch (SceneId) {
-    case SCENE_LOGO:
-    case SCENE_BRIEFING:
-    case SCENE_DEBRIEFING: return KEY_SPACE;
-    case SCENE_BATTLE:
-        if (pauseMenuOpen == 1) return 0;
-        if (battle.battleOver == 1) return KEY_SPACE;
-        return player.health > 0 ? 0 : KEY_RETURN;
-    default: return 0;
+        case SCENE_LOGO:
+        case SCENE_BRIEFING:
+        case SCENE_DEBRIEFING: return KEY_SPACE;
+        case SCENE_BATTLE:
+            if (pauseMenuOpen == 1) return 0;
+            if (battle.battleOver == 1) return KEY_SPACE;
+            return player.health > 0 ? 0 : KEY_RETURN;
+        default: return 0;
     }
 }
 
-PadContext GameContext()
-{
+PadContext GameContext() {
     PadContext context = CursorContext();
-    context.runningBattle = BattleScene() && pauseMenuOpen == 0 && quitConfirmOpen == 0 && player.health > 0 &&
-                            battle.battleOver == 0;
+    context.runningBattle =
+        BattleScene() && pauseMenuOpen == 0 && quitConfirmOpen == 0 && player.health > 0 && battle.battleOver == 0;
     context.goOnKey = GoOnKey();
     context.noKey = quitConfirmOpen == 1 ? KEY_N : 0;
     context.playerX = player.x;
@@ -46,13 +44,9 @@ PadContext GameContext()
 
 }  // namespace
 
-void SamplePad()
-{
-    SamplePadFor(GameContext());
-}
+void SamplePad() { SamplePadFor(GameContext()); }
 
-void SampleLauncherPad(bool pointerOnBox)
-{
+void SampleLauncherPad(bool pointerOnBox) {
     PadContext context = CursorContext();
     context.goOnKey = pointerOnBox ? 0 : KEY_RETURN;
     context.cursorRight = kLauncherWidth;

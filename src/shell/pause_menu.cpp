@@ -21,20 +21,18 @@ void DrawPauseButton(int index, int image) { DrawImage(24, 125 + 40 * index, ima
 
 void ApplyPauseButton(int index) {
     switch (index) {
-    case 0:  // abandon the battle
-        FadeLevel = 0;
-        SceneId = SCENE_TITLE;
-        // The skill ends with the battle: its slower frame pace must not follow
-        // the player to the title.
-        player.skillRunning = 0;
-        break;
-    case 1:
-        quitConfirmOpen = 1;
-        break;
-    case 2:  // resume: the battle fades back in from 200
-        pauseMenuOpen = 0;
-        FadeLevel = 200;
-        break;
+        case 0:  // abandon the battle
+            FadeLevel = 0;
+            SceneId = SCENE_TITLE;
+            // The skill ends with the battle: its slower frame pace must not follow
+            // the player to the title.
+            player.skillRunning = 0;
+            break;
+        case 1: quitConfirmOpen = 1; break;
+        case 2:  // resume: the battle fades back in from 200
+            pauseMenuOpen = 0;
+            FadeLevel = 200;
+            break;
     }
 }
 
@@ -105,6 +103,5 @@ void RunQuitConfirm() {
     }
 
     DrawImage(512, 296, assets.pop_01, 1);
-    DrawCentred(input.mouseX, input.mouseY,
-                PointerOnYes() || PointerOnNo() ? assets.Cursor01 : assets.Cursor00);
+    DrawCentred(input.mouseX, input.mouseY, PointerOnYes() || PointerOnNo() ? assets.Cursor01 : assets.Cursor00);
 }

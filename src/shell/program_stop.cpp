@@ -6,17 +6,8 @@ bool stopRequested = false;
 
 }  // namespace
 
-void RequestProgramStop()
-{
-    stopRequested = true;
-}
+void RequestProgramStop() { stopRequested = true; }
 
-bool ProgramStopRequested()
-{
-    return stopRequested;
-}
+bool ProgramStopRequested() { return stopRequested; }
 
-void ResetProgramStop()
-{
-    stopRequested = false;
-}
+void ResetProgramStop() { stopRequested = false; }

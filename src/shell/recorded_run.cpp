@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kSaveFile = "Save.dat";
-constexpr int kFramesPerBlock = 30;           // about half a second of play
+constexpr int kFramesPerBlock = 30;  // about half a second of play
 constexpr size_t kLargestRecording = 1u << 30;
 constexpr size_t kLargestSave = 1u << 20;
 
@@ -100,7 +100,8 @@ void PlayedFrame(int frame) {
     if (!AnswerMismatch().empty()) return StopPlaying(play, at + AnswerMismatch());
     if (const std::vector<uint32_t>* recorded = RecordedStateCheck()) {
         const std::string part = FirstDifferingPart(*recorded);
-        if (!part.empty()) return StopPlaying(play, at + "the game's state differs from the recording in \"" + part + "\"");
+        if (!part.empty())
+            return StopPlaying(play, at + "the game's state differs from the recording in \"" + part + "\"");
     }
     if (play.given >= play.run.frames.size()) {
         return StopPlaying(play, "the recording " + play.run.damage + "; stopped after frame " + std::to_string(frame));
@@ -235,7 +236,8 @@ std::string FinishRun() {
         }
         if (play.failure.empty() && RecordedStateCheck()) {
             const std::string part = FirstDifferingPart(*RecordedStateCheck());
-            if (!part.empty()) play.failure = "at the end: the game's state differs from the recording in \"" + part + "\"";
+            if (!part.empty())
+                play.failure = "at the end: the game's state differs from the recording in \"" + part + "\"";
         }
         if (play.failure.empty() && !play.run.damage.empty()) play.failure = "the recording " + play.run.damage;
         verdict = play.failure;

@@ -13,7 +13,8 @@ constexpr std::string_view kMagic{"OSTWRUN\x1a", 8};
 constexpr size_t kBlockHead = 8;
 
 uint32_t Crc(std::string_view bytes) {
-    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    return static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string Block(std::string_view payload) {
@@ -127,8 +128,8 @@ std::optional<RunFile> ParseRunFile(std::string_view bytes, std::string& error) 
     RunFile run;
     run.header.formatVersion = WordAt(bytes, kMagic.size());
     if (run.header.formatVersion != kRunFormatVersion) {
-        error = "recorded in format version " + std::to_string(run.header.formatVersion) + ", this game plays version " +
-                std::to_string(kRunFormatVersion);
+        error = "recorded in format version " + std::to_string(run.header.formatVersion) +
+                ", this game plays version " + std::to_string(kRunFormatVersion);
         return std::nullopt;
     }
     size_t at = kMagic.size() + 4;
@@ -144,7 +145,8 @@ std::optional<RunFile> ParseRunFile(std::string_view bytes, std::string& error) 
         if (state == BlockState::Whole && ReadFrames(payload, run)) continue;
         run.frames.resize(framesBefore);
         run.sessionEnded = false;
-        run.damage = (state == BlockState::CutShort ? "is cut short at " : "is damaged at ") + FrameText(framesBefore + 1);
+        run.damage =
+            (state == BlockState::CutShort ? "is cut short at " : "is damaged at ") + FrameText(framesBefore + 1);
         break;
     }
     if (run.damage.empty() && !run.sessionEnded) {
@@ -160,7 +162,8 @@ bool FileChecksum(const std::string& path, uint32_t& checksum) {
     uLong crc = crc32(0, nullptr, 0);
     unsigned char buffer[1 << 16];
     size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) crc = crc32(crc, buffer, static_cast<uInt>(got));
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        crc = crc32(crc, buffer, static_cast<uInt>(got));
     checksum = static_cast<uint32_t>(crc);
     return !std::ferror(file.get());
 }

@@ -42,7 +42,7 @@ struct RunFile {
     RunHeader header;
     std::vector<std::string_view> frames;  // each frame's items, frame 1 first (views into the file's bytes)
     bool sessionEnded = false;             // the last frame closed the session
-    std::string damage;  // how the frames stop early ("is damaged at frame 61"; "" when whole)
+    std::string damage;                    // how the frames stop early ("is damaged at frame 61"; "" when whole)
 };
 
 // A recording's frames as far as they are whole; nullopt with one line when

@@ -8,15 +8,13 @@
 #include <filesystem>
 #include <vector>
 
-ScratchFolder::~ScratchFolder()
-{
+ScratchFolder::~ScratchFolder() {
     if (path_.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
-bool ScratchFolder::Enter(std::string& error)
-{
+bool ScratchFolder::Enter(std::string& error) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/osterwyn-play-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -33,8 +31,7 @@ bool ScratchFolder::Enter(std::string& error)
     return true;
 }
 
-std::string AbsolutePath(const std::string& path)
-{
+std::string AbsolutePath(const std::string& path) {
     if (path.empty() || path.front() == '/') return path;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);

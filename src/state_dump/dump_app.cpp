@@ -11,8 +11,7 @@
 #include "ui/front_end.h"
 #include "ui/widgets.h"
 
-void DumpShell(JsonWriter& json)
-{
+void DumpShell(JsonWriter& json) {
     json.Field("SceneId", SceneId);
     json.Field("FadeLevel", FadeLevel);
     json.Field("loadingActive", loadingActive);
@@ -29,8 +28,7 @@ void DumpShell(JsonWriter& json)
 
 namespace {
 
-void DumpInput(JsonWriter& json)
-{
+void DumpInput(JsonWriter& json) {
     json.Key("input").BeginObject();
     json.Field("leftNow", input.leftNow);
     json.Field("leftPrev", input.leftPrev);
@@ -45,8 +43,7 @@ void DumpInput(JsonWriter& json)
 }
 
 // The pad as the shell last read it, and this frame's rumble.
-void DumpPad(JsonWriter& json)
-{
+void DumpPad(JsonWriter& json) {
     const PadMemory& pad = PadRemembered();
     json.Key("pad").BeginObject();
     json.Field("connected", pad.wasConnected);
@@ -56,8 +53,7 @@ void DumpPad(JsonWriter& json)
     json.EndObject();
 }
 
-void DumpLoading(JsonWriter& json)
-{
+void DumpLoading(JsonWriter& json) {
     json.Field("totalLoads", totalLoads);
     json.Field("pendingLoads", PendingLoads());
     json.Field("loadPercent", loadPercent);
@@ -68,8 +64,7 @@ void DumpLoading(JsonWriter& json)
 
 }  // namespace
 
-void DumpFrontEnd(JsonWriter& json)
-{
+void DumpFrontEnd(JsonWriter& json) {
     json.Field("logoIndex", logoIndex);
     json.Field("logoHold", logoHold);
     json.Field("logoSpin", logoSpin);
@@ -81,8 +76,7 @@ void DumpFrontEnd(JsonWriter& json)
     json.Field("backHovered", backHovered);
 }
 
-void DumpSettings(JsonWriter& json)
-{
+void DumpSettings(JsonWriter& json) {
     const Settings& s = settings;
     json.Key("settings").BeginObject();
     json.Array("missionCleared", s.missionCleared, 18);
@@ -109,8 +103,7 @@ void DumpSettings(JsonWriter& json)
 namespace {
 
 // "effect 4", "music 2", "dropped 5", "loadTick", ... in the order they happened.
-void DumpSounds(JsonWriter& json)
-{
+void DumpSounds(JsonWriter& json) {
     json.Key("sounds").BeginArray();
     for (int i = 0; i < soundLog.count; ++i) {
         const SoundLogEntry& entry = soundLog.entries[i];
@@ -134,8 +127,7 @@ void DumpSounds(JsonWriter& json)
 
 }  // namespace
 
-void DumpAppSections(JsonWriter& json)
-{
+void DumpAppSections(JsonWriter& json) {
     DumpShell(json);
     DumpInput(json);
     DumpPad(json);
@@ -145,8 +137,7 @@ void DumpAppSections(JsonWriter& json)
     DumpSounds(json);
 }
 
-const std::string& DumpLine(int frame)
-{
+const std::string& DumpLine(int frame) {
     // Looking at the sounds and the loads is no part of the game's logic.
     const UnrecordedReads unrecorded;
     static JsonWriter json;

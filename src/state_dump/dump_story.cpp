@@ -7,17 +7,15 @@
 
 namespace {
 
-std::string BannerName()
-{
+std::string BannerName() {
     switch (bannerImage) {
-    case BannerImage::Chapter: return "chapter";
-    case BannerImage::ChapterDone: return "chapterDone:" + std::to_string(bannerChapter);
-    default: return "final";
+        case BannerImage::Chapter: return "chapter";
+        case BannerImage::ChapterDone: return "chapterDone:" + std::to_string(bannerChapter);
+        default: return "final";
     }
 }
 
-void DumpSetup(JsonWriter& json)
-{
+void DumpSetup(JsonWriter& json) {
     json.Field("setupStep", setupStep);
     json.Field("setupStage", setupStage);
     json.Field("setupLoadout", setupLoadout);
@@ -29,8 +27,7 @@ void DumpSetup(JsonWriter& json)
     json.Field("namePlateX", namePlateX);
 }
 
-void DumpMissions(JsonWriter& json)
-{
+void DumpMissions(JsonWriter& json) {
     json.Field("missionStep", missionStep);
     json.Field("missionChapter", missionChapter);
     json.Field("missionHovered", missionHovered);
@@ -44,8 +41,7 @@ void DumpMissions(JsonWriter& json)
     json.Field("previewBigX", previewBigX);
 }
 
-void DumpBanner(JsonWriter& json)
-{
+void DumpBanner(JsonWriter& json) {
     json.Field("bannerActive", bannerActive);
     json.Field("bannerX", bannerX);
     json.Field("bannerHold", bannerHold);
@@ -57,8 +53,7 @@ void DumpBanner(JsonWriter& json)
 
 }  // namespace
 
-void DumpStorySections(JsonWriter& json)
-{
+void DumpStorySections(JsonWriter& json) {
     DumpSetup(json);
     DumpMissions(json);
     DumpBanner(json);

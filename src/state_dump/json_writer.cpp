@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-void JsonWriter::Separate()
-{
+void JsonWriter::Separate() {
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -14,8 +13,7 @@ void JsonWriter::Separate()
     firstInLevel_.back() = false;
 }
 
-JsonWriter& JsonWriter::Key(std::string_view name)
-{
+JsonWriter& JsonWriter::Key(std::string_view name) {
     Separate();
     WriteQuoted(name);
     text_ += ':';
@@ -23,14 +21,12 @@ JsonWriter& JsonWriter::Key(std::string_view name)
     return *this;
 }
 
-void JsonWriter::Int(long long value)
-{
+void JsonWriter::Int(long long value) {
     Separate();
     text_ += std::to_string(value);
 }
 
-void JsonWriter::Float(float value)
-{
+void JsonWriter::Float(float value) {
     Separate();
     if (!std::isfinite(value)) {
         text_ += "null";
@@ -41,8 +37,7 @@ void JsonWriter::Float(float value)
     text_ += buffer;
 }
 
-void JsonWriter::Double(double value)
-{
+void JsonWriter::Double(double value) {
     Separate();
     if (!std::isfinite(value)) {
         text_ += "null";
@@ -53,14 +48,12 @@ void JsonWriter::Double(double value)
     text_ += buffer;
 }
 
-void JsonWriter::String(std::string_view value)
-{
+void JsonWriter::String(std::string_view value) {
     Separate();
     WriteQuoted(value);
 }
 
-void JsonWriter::WriteQuoted(std::string_view value)
-{
+void JsonWriter::WriteQuoted(std::string_view value) {
     text_ += '"';
     for (const char c : value) {
         const unsigned char u = static_cast<unsigned char>(c);
@@ -78,34 +71,29 @@ void JsonWriter::WriteQuoted(std::string_view value)
     text_ += '"';
 }
 
-void JsonWriter::BeginObject()
-{
+void JsonWriter::BeginObject() {
     Separate();
     text_ += '{';
     firstInLevel_.push_back(true);
 }
 
-void JsonWriter::EndObject()
-{
+void JsonWriter::EndObject() {
     text_ += '}';
     firstInLevel_.pop_back();
 }
 
-void JsonWriter::BeginArray()
-{
+void JsonWriter::BeginArray() {
     Separate();
     text_ += '[';
     firstInLevel_.push_back(true);
 }
 
-void JsonWriter::EndArray()
-{
+void JsonWriter::EndArray() {
     text_ += ']';
     firstInLevel_.pop_back();
 }
 
-void JsonWriter::Clear()
-{
+void JsonWriter::Clear() {
     text_.clear();
     firstInLevel_.clear();
     afterKey_ = false;

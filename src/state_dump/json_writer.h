@@ -28,8 +28,7 @@ public:
     void Field(std::string_view name, double value) { Key(name).Double(value); }
     void Field(std::string_view name, const char* value) { Key(name).String(value); }
     template <typename T>
-    void Array(std::string_view name, const T* values, int count)
-    {
+    void Array(std::string_view name, const T* values, int count) {
         Key(name).BeginArray();
         for (int i = 0; i < count; ++i) Value(values[i]);
         EndArray();

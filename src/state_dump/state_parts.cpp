@@ -7,8 +7,7 @@
 
 namespace {
 
-void DumpScene(JsonWriter& json)
-{
+void DumpScene(JsonWriter& json) {
     DumpShell(json);
     DumpFrontEnd(json);
     DumpStorySections(json);
@@ -21,24 +20,17 @@ struct StatePart {
 
 // The score and the kills are in "battle".
 constexpr StatePart kParts[] = {
-    {"scene", DumpScene},    {"settings", DumpSettings}, {"battle", DumpBattle},   {"player", DumpPlayer},
-    {"slots", DumpSlots},    {"enemies", DumpEnemies},   {"attacks", DumpAttacks}, {"supplies", DumpSupplies},
+    {"scene", DumpScene}, {"settings", DumpSettings}, {"battle", DumpBattle},   {"player", DumpPlayer},
+    {"slots", DumpSlots}, {"enemies", DumpEnemies},   {"attacks", DumpAttacks}, {"supplies", DumpSupplies},
 };
 
 }  // namespace
 
-int StatePartCount()
-{
-    return static_cast<int>(std::size(kParts));
-}
+int StatePartCount() { return static_cast<int>(std::size(kParts)); }
 
-const char* StatePartName(int part)
-{
-    return part >= 0 && part < StatePartCount() ? kParts[part].name : "unknown";
-}
+const char* StatePartName(int part) { return part >= 0 && part < StatePartCount() ? kParts[part].name : "unknown"; }
 
-std::vector<uint32_t> StateChecksums()
-{
+std::vector<uint32_t> StateChecksums() {
     static JsonWriter json;
     std::vector<uint32_t> sums;
     for (const StatePart& part : kParts) {

@@ -13,8 +13,7 @@ namespace {
 constexpr int kLoggedMission[12] = {0, 1, 6, 3, 4, 7, 9, 10, 12, 13, 15, 16};
 
 // Either the first two missions of every chapter, or the last of each.
-bool EveryChapterCleared(bool firstTwo)
-{
+bool EveryChapterCleared(bool firstTwo) {
     for (int mission = 0; mission < kMissionCount; ++mission) {
         const bool lastOfChapter = mission % kMissionRows == kMissionRows - 1;
         if (lastOfChapter != firstTwo && !MissionCleared(mission)) return false;
@@ -24,28 +23,17 @@ bool EveryChapterCleared(bool firstTwo)
 
 }  // namespace
 
-void MarkMissionCleared()
-{
+void MarkMissionCleared() {
     if (missionNumber >= 0 && missionNumber < kMissionCount) settings.missionCleared[missionNumber] = 0;
 }
 
-bool MissionCleared(int mission)
-{
-    return settings.missionCleared[mission] == 0;
-}
+bool MissionCleared(int mission) { return settings.missionCleared[mission] == 0; }
 
-bool FirstTwoMissionsOfEveryChapterCleared()
-{
-    return EveryChapterCleared(true);
-}
+bool FirstTwoMissionsOfEveryChapterCleared() { return EveryChapterCleared(true); }
 
-bool LastMissionOfEveryChapterCleared()
-{
-    return EveryChapterCleared(false);
-}
+bool LastMissionOfEveryChapterCleared() { return EveryChapterCleared(false); }
 
-void ApplyUnlockRules()
-{
+void ApplyUnlockRules() {
     Settings& s = settings;
     s.chapterLocked[0] = 0;
     for (int c = 1; c < kChapterCount; ++c) {

@@ -79,8 +79,8 @@ void DrawTimeBonusLabels() {
 void DrawShots() {
     for (const Shot& shot : shots) {
         if (shot.live != 1) continue;
-        DrawImagePivotF(static_cast<float>(shot.x), static_cast<float>(shot.y), kShotPivot, kShotPivot, 1.0,
-                        shot.angle, shot.image, 1);
+        DrawImagePivotF(static_cast<float>(shot.x), static_cast<float>(shot.y), kShotPivot, kShotPivot, 1.0, shot.angle,
+                        shot.image, 1);
     }
 }
 
@@ -131,8 +131,8 @@ void DrawHealthBar(const Enemy& enemy) {
 void DrawEnemies() {
     for (const Enemy& enemy : enemies) {
         if (enemy.live != 1) continue;
-        DrawImageRotatedF(static_cast<float>(enemy.x), static_cast<float>(enemy.y), 1.0, enemy.angle,
-                          enemy.imageHandle, 1);
+        DrawImageRotatedF(static_cast<float>(enemy.x), static_cast<float>(enemy.y), 1.0, enemy.angle, enemy.imageHandle,
+                          1);
         if (enemy.hitStunned == 1) {
             DrawImageRotated(static_cast<int>(enemy.x), static_cast<int>(enemy.y), 1.0, enemy.hitMarkAngle,
                              FrameAt(assets.Ene_HitEff, enemy.hitStunFrames), 1);

@@ -21,25 +21,19 @@ constexpr int kSetupMusic = 3;
 constexpr int kPreviewAlpha = 150;
 constexpr float kRankScale = 0.3f;
 
-ItemPlace StagePlace(int stage)
-{
-    return {135 + 180 * stage, 445 + 110 * (stage % 2), assets.stageTile[stage]};
-}
+ItemPlace StagePlace(int stage) { return {135 + 180 * stage, 445 + 110 * (stage % 2), assets.stageTile[stage]}; }
 
-ItemPlace LoadoutPlace(int loadout)
-{
+ItemPlace LoadoutPlace(int loadout) {
     return {120 + 90 * loadout, 330 + 80 * (loadout % 2), assets.loadoutTile[loadout]};
 }
 
-void DrawStageRecord(int stage)
-{
+void DrawStageRecord(int stage) {
     DrawImage(36, 60, assets.stagePreview[stage], 1);
     DrawSelNumber(settings.stageBestScore[stage]);
     DrawImageRotated(980, 330, kRankScale, 0.0, RankImage(settings.stageBestRank[stage]), 1);
 }
 
-void HandleStageStep()
-{
+void HandleStageStep() {
     stageHovered = FindHoveredItem(kStageChoices, StagePlace);
     UpdateListHover(stageHovered, kStageChoices, stageHoveredBefore);
     if (stageHovered == kStageChoices) return;
@@ -54,8 +48,7 @@ void HandleStageStep()
     loadoutHovered = kLoadoutChoices;
 }
 
-void HandleLoadoutStep()
-{
+void HandleLoadoutStep() {
     const int hovered = FindHoveredItem(kLoadoutChoices, LoadoutPlace);
     if (hovered != kLoadoutChoices && hovered != loadoutHovered) {
         // A newly hovered loadout slides its preview in from the start.
@@ -75,8 +68,7 @@ void HandleLoadoutStep()
     setupStep = 2;
 }
 
-void HandleLevelStep()
-{
+void HandleLevelStep() {
     const int level = RunLevelStep(setupLevelHovered, setupLevelHoveredBefore);
     if (level < 0) return;
     ConfirmAndFade();
@@ -86,8 +78,7 @@ void HandleLevelStep()
 }
 
 // The hovered loadout's portraits and name plate slide in; drawn at full fade only.
-void SlideLoadoutPreview()
-{
+void SlideLoadoutPreview() {
     if (loadoutHovered == kLoadoutChoices) {
         portraitX = -300;
         portraitBigX = 1480;
@@ -103,57 +94,50 @@ void SlideLoadoutPreview()
     DrawImagePivot(namePlateX, 20, 0, 0, 1.0, 0.0, assets.namePlate[loadoutHovered], 1);
 }
 
-void DrawTiles(int count, ItemPlace (*place)(int))
-{
+void DrawTiles(int count, ItemPlace (*place)(int)) {
     for (int i = 0; i < count; ++i) {
         const ItemPlace p = place(i);
         DrawImage(p.x, p.y, p.hitImage, 1);
     }
 }
 
-void DrawStep(bool visible)
-{
+void DrawStep(bool visible) {
     switch (setupStep) {
-    case 0:
-        DrawImage(0, 0, assets.menuBackground[0], 1);
-        DrawImage(0, 0, assets.stageOverlay, 1);
-        DrawTiles(kStageChoices, StagePlace);
-        break;
-    case 1:
-        DrawImage(0, 0, assets.menuBackground[1], 1);
-        if (visible) SlideLoadoutPreview();
-        DrawImage(0, 0, assets.loadoutOverlay, 1);
-        DrawTiles(kLoadoutChoices, LoadoutPlace);
-        break;
-    default:
-        DrawImage(0, 0, assets.menuBackground[2], 1);
-        DrawImage(0, 0, assets.levelOverlay, 1);
-        break;
+        case 0:
+            DrawImage(0, 0, assets.menuBackground[0], 1);
+            DrawImage(0, 0, assets.stageOverlay, 1);
+            DrawTiles(kStageChoices, StagePlace);
+            break;
+        case 1:
+            DrawImage(0, 0, assets.menuBackground[1], 1);
+            if (visible) SlideLoadoutPreview();
+            DrawImage(0, 0, assets.loadoutOverlay, 1);
+            DrawTiles(kLoadoutChoices, LoadoutPlace);
+            break;
+        default:
+            DrawImage(0, 0, assets.menuBackground[2], 1);
+            DrawImage(0, 0, assets.levelOverlay, 1);
+            break;
     }
 }
 
-void HandleStepInput()
-{
+void HandleStepInput() {
     if (BackRequested()) {
         StepBack(setupStep);
         return;
     }
     switch (setupStep) {
-    case 0: HandleStageStep(); break;
-    case 1: HandleLoadoutStep(); break;
-    default: HandleLevelStep(); break;
+        case 0: HandleStageStep(); break;
+        case 1: HandleLoadoutStep(); break;
+        default: HandleLevelStep(); break;
     }
 }
 
 }  // namespace
 
-void DrawSelNumber(int32_t value)
-{
-    DrawDigitsRightAligned(value, 1160, 180, assets.Number_26x48_Sel);
-}
+void DrawSelNumber(int32_t value) { DrawDigitsRightAligned(value, 1160, 180, assets.Number_26x48_Sel); }
 
-void RunBattleSetup()
-{
+void RunBattleSetup() {
     const bool visible = FadeInStep();
     if (visible) RequestMusicIfNotPlaying(kSetupMusic);
     DrawStep(visible);

@@ -17,21 +17,16 @@ namespace {
 constexpr int kMissionSeconds = 30;
 
 // Page 2m is mission m's briefing, page 2m + 1 its debriefing.
-int MissionPage(int offset)
-{
-    return FrameAt(assets.briefingImage, 2 * missionNumber + offset);
-}
+int MissionPage(int offset) { return FrameAt(assets.briefingImage, 2 * missionNumber + offset); }
 
-bool PageConfirmed(bool visible)
-{
+bool PageConfirmed(bool visible) {
     if (!visible || !KeyPressed(KEY_SPACE)) return false;
     RequestSound(kSoundConfirm);
     FadeLevel = 0;
     return true;
 }
 
-void RunBriefingPages(bool visible)
-{
+void RunBriefingPages(bool visible) {
     DrawImage(0, 0, assets.menuBackground[1], 1);
     if (briefingPage == 0) {
         DrawImage(0, 0, FrameAt(assets.chapterPicture, missionChapter), 1);
@@ -40,14 +35,12 @@ void RunBriefingPages(bool visible)
     }
     DrawImage(0, 0, MissionPage(0), 1);
     if (PageConfirmed(visible)) {
-        StartBattle(missionChapter, missionLoadout, missionLevel, MODE_STORY, 50 * (missionLevel + 1),
-                    kMissionSeconds);
+        StartBattle(missionChapter, missionLoadout, missionLevel, MODE_STORY, 50 * (missionLevel + 1), kMissionSeconds);
         SceneId = SCENE_BATTLE;
     }
 }
 
-void RunDebriefingPage(bool visible)
-{
+void RunDebriefingPage(bool visible) {
     DrawImage(0, 0, FrameAt(assets.stageBackground, battle.stage), 1);
     DrawImage(0, 0, MissionPage(1), 1);
     if (PageConfirmed(visible)) {
@@ -58,8 +51,7 @@ void RunDebriefingPage(bool visible)
 
 }  // namespace
 
-void RunBriefing(int debriefing)
-{
+void RunBriefing(int debriefing) {
     const bool visible = FadeInStep();
     if (debriefing) {
         RunDebriefingPage(visible);

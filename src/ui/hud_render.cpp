@@ -109,9 +109,9 @@ void DrawWeaponPanels() {
 void DrawComboCounter() {
     const float combo = battle.combo;
     const int(&sheet)[10] = combo < 10    ? assets.Number_20x42_0
-                             : combo < 50  ? assets.Number_20x42_1
-                             : combo < 100 ? assets.Number_20x42_2
-                                           : assets.Number_20x42_3;
+                            : combo < 50  ? assets.Number_20x42_1
+                            : combo < 100 ? assets.Number_20x42_2
+                                          : assets.Number_20x42_3;
     const int n = std::min(static_cast<int>(combo), 999);
     WithAlpha(battle.comboTimer, [&] {
         DrawImage(310, 15, assets.ComboTable, 1);

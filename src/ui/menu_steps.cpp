@@ -8,15 +8,11 @@
 
 namespace {
 
-ItemPlace LevelPlace(int level)
-{
-    return {540, 230 + 100 * level, assets.levelHitBox};
-}
+ItemPlace LevelPlace(int level) { return {540, 230 + 100 * level, assets.levelHitBox}; }
 
 }  // namespace
 
-int RunLevelStep(int& hovered, int& hoveredBefore)
-{
+int RunLevelStep(int& hovered, int& hoveredBefore) {
     hovered = FindHoveredItem(kLevelChoices, LevelPlace);
     UpdateListHover(hovered, kLevelChoices, hoveredBefore);
     if (hovered == kLevelChoices) return -1;
@@ -25,8 +21,7 @@ int RunLevelStep(int& hovered, int& hoveredBefore)
     return LeftClicked() ? hovered : -1;
 }
 
-void StepBack(int& step)
-{
+void StepBack(int& step) {
     RequestSound(kSoundBack);
     FadeLevel = 0;
     if (step == 0) {
@@ -36,8 +31,7 @@ void StepBack(int& step)
     }
 }
 
-void ConfirmAndFade()
-{
+void ConfirmAndFade() {
     RequestSound(kSoundConfirm);
     FadeLevel = 0;
 }

@@ -16,8 +16,7 @@ struct ItemPlace {
 // or count for none. place(i) gives an item's ItemPlace, offered(i) whether it
 // can be chosen at all.
 template <typename Place, typename Offered>
-int FindHoveredItem(int count, Place place, Offered offered)
-{
+int FindHoveredItem(int count, Place place, Offered offered) {
     for (int i = 0; i < count; ++i) {
         if (!offered(i)) continue;
         const ItemPlace p = place(i);
@@ -27,8 +26,7 @@ int FindHoveredItem(int count, Place place, Offered offered)
 }
 
 template <typename Place>
-int FindHoveredItem(int count, Place place)
-{
+int FindHoveredItem(int count, Place place) {
     return FindHoveredItem(count, place, [](int) { return true; });
 }
 

@@ -20,38 +20,21 @@ constexpr int kLastRow = kMissionRows - 1;
 constexpr int kRowNameX = 150 + 150;  // where the row image leaves room for the name
 
 // Row 2, the chapter's third mission, stays closed until its first two are cleared.
-bool ThirdMissionOpen()
-{
-    return settings.chapterDone[missionChapter] != 1;
-}
+bool ThirdMissionOpen() { return settings.chapterDone[missionChapter] != 1; }
 
-bool ChapterOffered(int chapter)
-{
-    return chapter == 0 || settings.chapterLocked[chapter] != 1;
-}
+bool ChapterOffered(int chapter) { return chapter == 0 || settings.chapterLocked[chapter] != 1; }
 
-bool RowOffered(int row)
-{
-    return row != kLastRow || ThirdMissionOpen();
-}
+bool RowOffered(int row) { return row != kLastRow || ThirdMissionOpen(); }
 
-ItemPlace ChapterPlace(int chapter)
-{
+ItemPlace ChapterPlace(int chapter) {
     return {78 + 175 * chapter, 180 + 201 * (chapter % 2), assets.chapterTile[chapter]};
 }
 
-int RowY(int row)
-{
-    return 100 + 75 * row;
-}
+int RowY(int row) { return 100 + 75 * row; }
 
-ItemPlace RowPlace(int row)
-{
-    return {150, RowY(row), assets.missionHitBox};
-}
+ItemPlace RowPlace(int row) { return {150, RowY(row), assets.missionHitBox}; }
 
-void HandleChapterStep()
-{
+void HandleChapterStep() {
     chapterHovered = FindHoveredItem(kChapterCount, ChapterPlace, ChapterOffered);
     UpdateListHover(chapterHovered, kChapterCount, chapterHoveredBefore);
     if (chapterHovered == kChapterCount) return;
@@ -63,8 +46,7 @@ void HandleChapterStep()
     missionStep = 1;
 }
 
-void HandleMissionStep()
-{
+void HandleMissionStep() {
     missionHovered = FindHoveredItem(kMissionRows, RowPlace, RowOffered);
     UpdateListHover(missionHovered, kMissionRows, missionHoveredBefore);
     if (missionHovered == kMissionRows) return;
@@ -77,8 +59,7 @@ void HandleMissionStep()
     missionStep = 2;
 }
 
-void HandleLevelStep()
-{
+void HandleLevelStep() {
     const int level = RunLevelStep(missionLevelHovered, missionLevelHoveredBefore);
     if (level < 0) return;
     ConfirmAndFade();
@@ -88,8 +69,7 @@ void HandleLevelStep()
 }
 
 // The hovered mission's operator and name plate slide in.
-void SlideMissionPreview()
-{
+void SlideMissionPreview() {
     if (missionHovered == kMissionRows) {
         previewX = -640;
         previewBigX = 1280;
@@ -103,15 +83,13 @@ void SlideMissionPreview()
 
 // The row images are shared by every chapter; each mission's own name is written
 // into the space they leave for it.
-void DrawMissionName(int row)
-{
+void DrawMissionName(int row) {
     const MissionName& name = kMissionNames[kMissionRows * missionChapter + row];
     DrawText(kRowNameX, RowY(row) + 9, name.english, colourWhite, assets.fontHeading);
     DrawText(kRowNameX, RowY(row) + 40, name.japanese, colourGrey, assets.fontSmall);
 }
 
-void DrawMissionRows()
-{
+void DrawMissionRows() {
     for (int row = 0; row < kMissionRows; ++row) {
         if (row != kLastRow || settings.chapterDone[missionChapter] == 0) {
             DrawImage(150, RowY(row), assets.missionLabel[row], 1);
@@ -122,54 +100,50 @@ void DrawMissionRows()
     }
 }
 
-void DrawStep()
-{
+void DrawStep() {
     switch (missionStep) {
-    case 0:
-        DrawImage(0, 0, assets.menuBackground[0], 1);
-        DrawImage(0, 0, assets.chapterOverlay, 1);
-        for (int chapter = 0; chapter < kChapterCount; ++chapter) {
-            const ItemPlace place = ChapterPlace(chapter);
-            if (ChapterOffered(chapter)) DrawImage(place.x, place.y, place.hitImage, 0);
-        }
-        break;
-    case 1:
-        DrawImage(0, 0, assets.menuBackground[2], 1);
-        SlideMissionPreview();
-        DrawMissionRows();
-        break;
-    default:
-        DrawImage(0, 0, assets.menuBackground[1], 1);
-        DrawImage(0, 0, assets.levelOverlay, 1);
-        break;
+        case 0:
+            DrawImage(0, 0, assets.menuBackground[0], 1);
+            DrawImage(0, 0, assets.chapterOverlay, 1);
+            for (int chapter = 0; chapter < kChapterCount; ++chapter) {
+                const ItemPlace place = ChapterPlace(chapter);
+                if (ChapterOffered(chapter)) DrawImage(place.x, place.y, place.hitImage, 0);
+            }
+            break;
+        case 1:
+            DrawImage(0, 0, assets.menuBackground[2], 1);
+            SlideMissionPreview();
+            DrawMissionRows();
+            break;
+        default:
+            DrawImage(0, 0, assets.menuBackground[1], 1);
+            DrawImage(0, 0, assets.levelOverlay, 1);
+            break;
     }
 }
 
-void HandleStepInput()
-{
+void HandleStepInput() {
     if (BackRequested()) {
         StepBack(missionStep);
         return;
     }
     switch (missionStep) {
-    case 0: HandleChapterStep(); break;
-    case 1: HandleMissionStep(); break;
-    default: HandleLevelStep(); break;
+        case 0: HandleChapterStep(); break;
+        case 1: HandleMissionStep(); break;
+        default: HandleLevelStep(); break;
     }
 }
 
 }  // namespace
 
-int MissionLoadout(int chapter, int row)
-{
+int MissionLoadout(int chapter, int row) {
     static constexpr int kLoadouts[kChapterCount][kMissionRows] = {
         {0, 1, 8}, {3, 4, 5}, {2, 5, 6}, {6, 7, 8}, {8, 9, 7}, {10, 11, 8},
     };
     return kLoadouts[std::clamp(chapter, 0, kChapterCount - 1)][std::clamp(row, 0, kLastRow)];
 }
 
-void RunMissionSelect()
-{
+void RunMissionSelect() {
     const bool visible = FadeInStep();
     if (visible) {
         RequestMusicIfNotPlaying(kMissionMusic);

@@ -160,9 +160,8 @@ void DrawSkillCutIn() {
     const int alpha = player.skillCutInAlpha;
     const int portrait = FrameAt(assets.portrait, battle.loadout);
     const int slidingPortrait = battle.loadout == kSlidingPortraitLoadout ? assets.portraitSlide : portrait;
-    WithAlpha(alpha, [] {
-        DrawImageRotated(kCutInPanelX, kCutInPanelY, 1.0, 0.0, CurrentSkillImage(assets.cutin_table), 1);
-    });
+    WithAlpha(alpha,
+              [] { DrawImageRotated(kCutInPanelX, kCutInPanelY, 1.0, 0.0, CurrentSkillImage(assets.cutin_table), 1); });
     WithAlpha(alpha - kPortraitBackdropFade, [&] { DrawImagePivot(0, 0, 0, 0, 2.0, 0.0, portrait, 1); });
     WithAlpha(alpha, [&] {
         DrawImageRotated(player.skillCutInX, kPortraitY, 1.0, 0.0, slidingPortrait, 1);

@@ -13,8 +13,7 @@ constexpr int kRecordMusic = 2;
 constexpr int kUnlockCount = 10;
 constexpr int kColumnRows = 5;
 
-void DrawEarnedUnlocks()
-{
+void DrawEarnedUnlocks() {
     for (int k = 0; k < kUnlockCount; ++k) {
         if (settings.unlockLocked[k] != 0) continue;
         const int column = k / kColumnRows;
@@ -24,8 +23,7 @@ void DrawEarnedUnlocks()
 
 }  // namespace
 
-void RunRecordBoard()
-{
+void RunRecordBoard() {
     const bool visible = FadeInStep();
     if (visible) RequestMusicIfNotPlaying(kRecordMusic);
     DrawImage(0, 0, assets.aa_bb_01, 1);

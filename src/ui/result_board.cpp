@@ -27,10 +27,9 @@ constexpr int kBoardMusic = 1;
 constexpr int kStageCount = 6;
 constexpr int kUnlockCount = 10;
 constexpr int kRankNone = 5;
-constexpr int32_t kLargestShown = 9999999;  // seven digits
-constexpr int kRankThreshold[4] = {300, 200, 150, 100};  // SS, S, A, B; below is C
+constexpr int32_t kLargestShown = 9999999;                         // seven digits
+constexpr int kRankThreshold[4] = {300, 200, 150, 100};            // SS, S, A, B; below is C
 constexpr int kDigitOffset[7] = {26, 52, 78, 110, 136, 162, 194};  // wider gaps before thousands and millions
-
 
 int32_t RankOf(int32_t rankValue) {
     int rank = 0;
@@ -42,7 +41,7 @@ int32_t RankOf(int32_t rankValue) {
 int StageBackground() {
     const int stage = battle.stage;
     return stage >= 0 && stage < static_cast<int>(std::size(assets.stageBackground)) ? assets.stageBackground[stage]
-                                                                                      : -1;
+                                                                                     : -1;
 }
 
 int32_t Shown(int64_t value) { return static_cast<int32_t>(std::min<int64_t>(value, kLargestShown)); }
@@ -184,6 +183,4 @@ void LeaveBattle() {
     }
 }
 
-int RankImage(int32_t rank) {
-    return assets.rankImage[rank >= 0 && rank <= kRankNone ? rank : kRankNone];
-}
+int RankImage(int32_t rank) { return assets.rankImage[rank >= 0 && rank <= kRankNone ? rank : kRankNone]; }

@@ -29,7 +29,7 @@ extern int chapterHovered, chapterHoveredBefore;
 extern int missionLevelHovered, missionLevelHoveredBefore;
 extern int missionLoadout;
 extern int missionLevel;
-extern int briefingPage;        // 0 chapter picture, 1 mission picture
+extern int briefingPage;           // 0 chapter picture, 1 mission picture
 extern int previewX, previewBigX;  // slide of the mission preview
 
 // The unlock banner of the mission select.

@@ -25,8 +25,7 @@ int bannerHold;
 BannerImage bannerImage;
 int bannerChapter;
 
-void ResetStoryScreens()
-{
+void ResetStoryScreens() {
     setupStep = 0;
     setupStage = 0;
     setupLoadout = 0;

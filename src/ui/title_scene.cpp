@@ -30,27 +30,27 @@ int FindHoveredButton() {
 
 void PressButton(int index) {
     switch (index) {
-    case kButtonTutorial:
-        RequestSound(kSoundConfirm);
-        StartTutorialBattle();
-        PrepareBattlePictures(battle.stage, battle.loadout);
-        FadeLevel = 0;
-        SceneId = SCENE_BATTLE;
-        break;
-    case kButtonConfig:
-        RequestSound(kSoundConfirm);
-        FadeLevel = 0;
-        SceneId = SCENE_CONFIG;
-        break;
-    case kButtonHelp:
-        RequestSound(kSoundConfirm);
-        FadeLevel = 0;
-        SceneId = SCENE_HELP;
-        break;
-    case kButtonExit:
-        RequestSound(kSoundConfirm);
-        quitConfirmOpen = 1;
-        break;
+        case kButtonTutorial:
+            RequestSound(kSoundConfirm);
+            StartTutorialBattle();
+            PrepareBattlePictures(battle.stage, battle.loadout);
+            FadeLevel = 0;
+            SceneId = SCENE_BATTLE;
+            break;
+        case kButtonConfig:
+            RequestSound(kSoundConfirm);
+            FadeLevel = 0;
+            SceneId = SCENE_CONFIG;
+            break;
+        case kButtonHelp:
+            RequestSound(kSoundConfirm);
+            FadeLevel = 0;
+            SceneId = SCENE_HELP;
+            break;
+        case kButtonExit:
+            RequestSound(kSoundConfirm);
+            quitConfirmOpen = 1;
+            break;
     }
 }
 

@@ -1,10 +1,9 @@
 // The tutorial's timed instruction messages over the battle.
 #pragma once
 
-
 extern const char* tutorialText;  // UTF-8
 extern int tutorialFrame;
-extern int textLength;            // code page 932 byte length
+extern int textLength;  // code page 932 byte length
 extern int lineCount;
 extern int lastLineBytes;
 extern int textX;

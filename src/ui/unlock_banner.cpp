@@ -15,8 +15,7 @@ constexpr int kBannerHoldFrames = 180;
 constexpr int kBannerBackdropAlpha = 55;
 constexpr int kBannerFadeLevel = 245;  // slightly dark, and no input while the banner shows
 
-void StartBanner(BannerImage image, int chapter)
-{
+void StartBanner(BannerImage image, int chapter) {
     bannerActive = 1;
     bannerX = 1280;
     bannerHold = 0;
@@ -25,27 +24,24 @@ void StartBanner(BannerImage image, int chapter)
 }
 
 // The first chapter in first..count-1 whose flag differs from its copy, or -1.
-int FirstChanged(const uint8_t* flags, const uint8_t* shown, int first, int count)
-{
+int FirstChanged(const uint8_t* flags, const uint8_t* shown, int first, int count) {
     for (int c = first; c < count; ++c) {
         if (flags[c] != shown[c]) return c;
     }
     return -1;
 }
 
-int BannerHandle()
-{
+int BannerHandle() {
     switch (bannerImage) {
-    case BannerImage::Chapter: return assets.chapterBanner;
-    case BannerImage::ChapterDone: return FrameAt(assets.chapterDoneBanner, bannerChapter);
-    default: return assets.finalBanner;
+        case BannerImage::Chapter: return assets.chapterBanner;
+        case BannerImage::ChapterDone: return FrameAt(assets.chapterDoneBanner, bannerChapter);
+        default: return assets.finalBanner;
     }
 }
 
 }  // namespace
 
-void CheckUnlockBanner()
-{
+void CheckUnlockBanner() {
     // Groups in order; a later group's banner replaces an earlier one's.
     const int chapter = FirstChanged(settings.chapterLocked, chapterLockedShown, 1, kChapterCount);
     if (chapter >= 0) StartBanner(BannerImage::Chapter, chapter);
@@ -59,8 +55,7 @@ void CheckUnlockBanner()
     finalLockedShown = settings.finalLocked;
 }
 
-void RunUnlockBanner()
-{
+void RunUnlockBanner() {
     if (bannerX > 1280) {
         bannerActive = 0;
         return;

@@ -21,13 +21,12 @@
 static int fifo = -1;
 static char pending[4096];
 static size_t pendingLength;
-static SDL_Joystick *pad;
+static SDL_Joystick* pad;
 
-static int SDLCALL LogRumble(void *userdata, Uint16 low, Uint16 high)
-{
+static int SDLCALL LogRumble(void* userdata, Uint16 low, Uint16 high) {
     (void)userdata;
-    const char *path = getenv("OSTERWYN_TEST_PAD_RUMBLE");
-    FILE *log = path ? fopen(path, "a") : NULL;
+    const char* path = getenv("OSTERWYN_TEST_PAD_RUMBLE");
+    FILE* log = path ? fopen(path, "a") : NULL;
     if (log) {
         fprintf(log, "%u %u\n", low, high);
         fclose(log);
@@ -35,8 +34,7 @@ static int SDLCALL LogRumble(void *userdata, Uint16 low, Uint16 high)
     return 0;
 }
 
-static void Connect(void)
-{
+static void Connect(void) {
     if (pad) return;
     SDL_VirtualJoystickDesc desc;
     SDL_zero(desc);
@@ -58,8 +56,7 @@ static void Connect(void)
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
 }
 
-static void Disconnect(void)
-{
+static void Disconnect(void) {
     if (!pad) return;
     const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
     SDL_JoystickClose(pad);
@@ -69,8 +66,7 @@ static void Disconnect(void)
     }
 }
 
-static void Apply(const char *line)
-{
+static void Apply(const char* line) {
     char name[32] = "", state[32] = "";
     if (strcmp(line, "connect") == 0) {
         Connect();
@@ -87,11 +83,10 @@ static void Apply(const char *line)
     }
 }
 
-static void ApplyArrivedLines(void)
-{
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;  /* lines wait until the game reads pads */
+static void ApplyArrivedLines(void) {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return; /* lines wait until the game reads pads */
     if (fifo < 0) {
-        const char *path = getenv("OSTERWYN_TEST_PAD");
+        const char* path = getenv("OSTERWYN_TEST_PAD");
         if (!path || (fifo = open(path, O_RDONLY | O_NONBLOCK)) < 0) return;
     }
     ssize_t got;
@@ -107,10 +102,9 @@ static void ApplyArrivedLines(void)
     memmove(pending, start, pendingLength + 1);
 }
 
-int SDL_PollEvent(SDL_Event *event)
-{
-    static int (*realPollEvent)(SDL_Event *);
-    if (!realPollEvent) realPollEvent = (int (*)(SDL_Event *))dlsym(RTLD_NEXT, "SDL_PollEvent");
+int SDL_PollEvent(SDL_Event* event) {
+    static int (*realPollEvent)(SDL_Event*);
+    if (!realPollEvent) realPollEvent = (int (*)(SDL_Event*))dlsym(RTLD_NEXT, "SDL_PollEvent");
     ApplyArrivedLines();
     return realPollEvent(event);
 }

@@ -54,9 +54,15 @@ void MakeSheet(AssetSink& sink, const DigitSheet& sheet) {
     cairo_t* cr = canvas.cr();
     const double size = DigitFontSize(cr, sheet.frameWidth, sheet.frameHeight, sheet.bold);
     const int glowRadius = std::max(2, sheet.frameHeight / 10);
-    SoftShadow(canvas, [&](cairo_t* lc) { DrawDigits(lc, sheet, size, sheet.glow); }, sheet.glow, glowRadius);
+    SoftShadow(
+        canvas, [&](cairo_t* lc) { DrawDigits(lc, sheet, size, sheet.glow); }, sheet.glow, glowRadius);
     // A dark outline keeps digits readable over bright floors and effects.
-    SoftShadow(canvas, [&](cairo_t* lc) { DrawDigits(lc, sheet, size, {0, 0, 0, 0.9}); }, {0, 0, 0, 0.9}, 2, 1, 1);
+    SoftShadow(
+        canvas,
+        [&](cairo_t* lc) {
+            DrawDigits(lc, sheet, size, {0, 0, 0, 0.9});
+        },
+        {0, 0, 0, 0.9}, 2, 1, 1);
     DrawDigits(cr, sheet, size, sheet.colour);
     AddGridImage(sink, sheet.path, canvas, 10, 1);
 }
@@ -85,5 +91,6 @@ void GenerateDigitImages(AssetSink& sink) {
 
 // The loading screen's own digits, kept with the other sheets so they share one look.
 void MakeLoadingDigits(AssetSink& sink) {
-    MakeSheet(sink, {"data\\LoadScreen\\LS_Number_32x56.png", 32, 56, palette::kTeal, palette::kTeal.WithAlpha(0.8), true});
+    MakeSheet(sink,
+              {"data\\LoadScreen\\LS_Number_32x56.png", 32, 56, palette::kTeal, palette::kTeal.WithAlpha(0.8), true});
 }

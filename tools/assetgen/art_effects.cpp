@@ -21,7 +21,7 @@ void ExplosionFrame(Canvas& frame, int f) {
     cairo_t* cr = frame.cr();
     const double t = f / 29.0, c = 80;
     const double grow = 1 - std::pow(1 - std::min(1.0, t * 2.2), 3);
-    Rng rng(100);  // the same puffs every frame so the motion reads as one explosion
+    Rng rng(100);    // the same puffs every frame so the motion reads as one explosion
     if (t < 0.35) {  // shock ring
         cairo_arc(cr, c, c, 20 + 170 * t, 0, 2 * M_PI);
         cairo_set_line_width(cr, 4 * (1 - t / 0.35) + 0.5);
@@ -158,8 +158,9 @@ void MakeLockonTag(AssetSink& sink) {
         const double t = f / 19.0;  // 1 far off, 0 impact
         const Rgba colour{1.0, 0.25 + 0.5 * t, 0.2 * t, 1.0};
         const double half = 12 + 16 * t;
-        SoftShadow(frame, [&](cairo_t* lc) { Brackets(lc, 32 - half, 32 - half, half * 2, half * 2, 7, colour, 2.5); },
-                   colour, 3);
+        SoftShadow(
+            frame, [&](cairo_t* lc) { Brackets(lc, 32 - half, 32 - half, half * 2, half * 2, 7, colour, 2.5); }, colour,
+            3);
         Brackets(cr, 32 - half, 32 - half, half * 2, half * 2, 7, colour, 2);
         cairo_set_line_width(cr, 1.2);
         SetColour(cr, colour, 0.9);
@@ -212,8 +213,12 @@ void MakeTimeBonusLabels(AssetSink& sink) {
     Canvas canvas(42, 48);
     ComposeGrid(canvas, 1, 4, 42, 12, [&](Canvas& frame, int k) {
         const TextStyle style{10.5, k == 3 ? palette::kAmber : Rgba{0.8, 1.0, 0.95}, true, 0, Align::Centre};
-        SoftShadow(frame, [&](cairo_t* lc) { DrawText(lc, labels[k], 21, 10, {10.5, {0, 0, 0, 1}, true, 0, Align::Centre}); },
-                   {0, 0, 0, 1}, 1);
+        SoftShadow(
+            frame,
+            [&](cairo_t* lc) {
+                DrawText(lc, labels[k], 21, 10, {10.5, {0, 0, 0, 1}, true, 0, Align::Centre});
+            },
+            {0, 0, 0, 1}, 1);
         DrawText(frame.cr(), labels[k], 21, 10, style);
     });
     AddGridImage(sink, "data\\Image\\sys\\Particle_sec.png", canvas, 1, 4);

@@ -62,9 +62,7 @@ void SoldierBody(cairo_t* cr, const Soldier& s) {
     Fill(cr, s.armour.WithAlpha(1));
     switch (s.helmet) {
         case Helmet::Round: break;
-        case Helmet::Crested:
-            Line(cr, 0, -1 - head, 0, -1 + head * 0.6, 2.2, s.trim);
-            break;
+        case Helmet::Crested: Line(cr, 0, -1 - head, 0, -1 + head * 0.6, 2.2, s.trim); break;
         case Helmet::Hooded:
             cairo_arc(cr, 0, 0, head * 1.25, M_PI * 0.05, M_PI * 0.95);
             cairo_set_line_width(cr, 2.5);
@@ -99,8 +97,10 @@ void Bow(cairo_t* cr, double radius, double sweep, const Rgba& wood, bool crossb
     cairo_set_line_width(cr, 0.8);
     SetColour(cr, {0.95, 0.9, 0.8});
     cairo_stroke(cr);
-    if (crossbow) Gun(cr, 0, y - radius * 0.45, radius * 0.9, 3);
-    else Line(cr, 0, y - radius * 0.5, 0, y + 6, 1.2, {0.95, 0.9, 0.8});
+    if (crossbow)
+        Gun(cr, 0, y - radius * 0.45, radius * 0.9, 3);
+    else
+        Line(cr, 0, y - radius * 0.5, 0, y + 6, 1.2, {0.95, 0.9, 0.8});
 }
 
 void Launcher(cairo_t* cr, double x, double length, const Rgba& band) {
@@ -263,16 +263,18 @@ const Creature kBrood{{0.8, 0.22, 0.4}, {1.0, 0.55, 0.7}};  // minions swarm ove
 
 // Row by row; the comment names the behaviour family and what tells the kind apart.
 const Kind kKinds[25] = {
-    Rifleman(kRedTrim, Helmet::Round, 16),                 // 0 PatrolShooter: plain rifleman
-    {52, [](cairo_t* cr) {                                  // 1 Rusher: raider with a baton
+    Rifleman(kRedTrim, Helmet::Round, 16),  // 0 PatrolShooter: plain rifleman
+    {52,
+     [](cairo_t* cr) {  // 1 Rusher: raider with a baton
          Line(cr, 9, 0, 12, -19, 3, kSteelLight);
          SoldierBody(cr, Trooper(kOrangeTrim, Helmet::Hooded, 27));
      }},
-    Bowman(kOrangeTrim, Helmet::Round, false),             // 2 Archer: longbow
-    Rocketeer(kAmberTrim, 36, 64),                         // 3 Rocketeer, boss: heavy launcher
-    Hounds(kBlood, 24, 1),                                 // 4 Rusher: hound
-    Hounds(kEmber, 20, 3),                                 // 5 Rusher: lean jackal, legs flung wide
-    {52, [](cairo_t* cr) {                                  // 6 Needler: spined urchin
+    Bowman(kOrangeTrim, Helmet::Round, false),  // 2 Archer: longbow
+    Rocketeer(kAmberTrim, 36, 64),              // 3 Rocketeer, boss: heavy launcher
+    Hounds(kBlood, 24, 1),                      // 4 Rusher: hound
+    Hounds(kEmber, 20, 3),                      // 5 Rusher: lean jackal, legs flung wide
+    {52,
+     [](cairo_t* cr) {  // 6 Needler: spined urchin
          Spines(cr, 10, 22, 16, {1.0, 0.75, 0.9});
          cairo_arc(cr, 0, 0, 13, 0, 2 * M_PI);
          Fill(cr, kBruise.flesh);
@@ -280,7 +282,8 @@ const Kind kKinds[25] = {
          Fill(cr, kBruise.mark, 1);
          Eyes(cr, -8, 3, 1.4, {1.0, 0.9, 0.5});
      }},
-    {68, [](cairo_t* cr) {                                  // 7 Rusher, boss: hunched brute, fists forward
+    {68,
+     [](cairo_t* cr) {  // 7 Rusher, boss: hunched brute, fists forward
          for (double side : {-1.0, 1.0}) {
              Line(cr, side * 14, -2, side * 13, -17, 6, kBlood.flesh);
              cairo_arc(cr, side * 13, -20, 6, 0, 2 * M_PI);
@@ -293,8 +296,9 @@ const Kind kKinds[25] = {
          Fill(cr, {0.35, 0.08, 0.1});
          Eyes(cr, -12, 2.5, 1.4, {1.0, 0.85, 0.3});
      }},
-    Crawlers(kBlood, 11, 4, 10, 52),                       // 8 Rusher: spider crawler
-    {56, [](cairo_t* cr) {                                  // 9 Rusher: mantis with scythes
+    Crawlers(kBlood, 11, 4, 10, 52),  // 8 Rusher: spider crawler
+    {56,
+     [](cairo_t* cr) {  // 9 Rusher: mantis with scythes
          for (double side : {-1.0, 1.0}) {
              Line(cr, side * 6, -6, side * 14, -14, 2.5, kEmber.flesh);
              Line(cr, side * 14, -14, side * 6, -25, 2, {0.9, 0.85, 0.75});
@@ -305,7 +309,8 @@ const Kind kKinds[25] = {
          Fill(cr, kEmber.mark);
          Eyes(cr, -11, 4, 1.8, {1.0, 0.9, 0.4});
      }},
-    {52, [](cairo_t* cr) {                                  // 10 Rusher: gas carrier, bile sacs
+    {52,
+     [](cairo_t* cr) {  // 10 Rusher: gas carrier, bile sacs
          for (double side : {-1.0, 1.0}) {
              cairo_arc(cr, side * 9, 5, 7, 0, 2 * M_PI);
              Fill(cr, {0.45, 0.62, 0.18});
@@ -317,7 +322,8 @@ const Kind kKinds[25] = {
          cairo_fill(cr);
          Eyes(cr, -12, 3, 1.3, {1.0, 0.9, 0.4});
      }},
-    {72, [](cairo_t* cr) {                                  // 11 BroodMother, boss: egg-laden sac
+    {72,
+     [](cairo_t* cr) {  // 11 BroodMother, boss: egg-laden sac
          Crawler(cr, kBruise, 14, 4, 14);
          for (int k = 0; k < 7; ++k) {
              const double a = M_PI * (0.25 + 0.21 * k);
@@ -325,16 +331,17 @@ const Kind kKinds[25] = {
              Fill(cr, {1.0, 0.65, 0.8}, 0.8);
          }
      }},
-    Rifleman(kRustTrim, Helmet::Antenna, 10),              // 12 PatrolShooter: carbine, radio antenna
-    Bowman(kRedTrim, Helmet::Hooded, false),               // 13 Archer: hooded scout
-    Rocketeer(kOrangeTrim, 30, 56),                        // 14 Rocketeer: launcher on the shoulder
-    Swordsman(kRedTrim, 36, 26, 68),                       // 15 Lunger, boss: blade knight
-    Rifleman(kMagentaTrim, Helmet::Crested, 13),           // 16 PatrolShooter: crested marksman
-    Bowman(kAmberTrim, Helmet::Round, true),               // 17 Archer: crossbow
-    Walker(kRedTrim, 1, 30, 56),                           // 18 Strafer: walker with two guns
-    Walker(kAmberTrim, 2, 36, 68),                         // 19 Strafer, boss: four guns
-    Rifleman({1.0, 0.35, 0.3}, Helmet::Round, 20),         // 20 PatrolShooter: long rifle
-    {56, [](cairo_t* cr) {                                  // 21 PatrolShooter: heavy gunner with a shield
+    Rifleman(kRustTrim, Helmet::Antenna, 10),       // 12 PatrolShooter: carbine, radio antenna
+    Bowman(kRedTrim, Helmet::Hooded, false),        // 13 Archer: hooded scout
+    Rocketeer(kOrangeTrim, 30, 56),                 // 14 Rocketeer: launcher on the shoulder
+    Swordsman(kRedTrim, 36, 26, 68),                // 15 Lunger, boss: blade knight
+    Rifleman(kMagentaTrim, Helmet::Crested, 13),    // 16 PatrolShooter: crested marksman
+    Bowman(kAmberTrim, Helmet::Round, true),        // 17 Archer: crossbow
+    Walker(kRedTrim, 1, 30, 56),                    // 18 Strafer: walker with two guns
+    Walker(kAmberTrim, 2, 36, 68),                  // 19 Strafer, boss: four guns
+    Rifleman({1.0, 0.35, 0.3}, Helmet::Round, 20),  // 20 PatrolShooter: long rifle
+    {56,
+     [](cairo_t* cr) {  // 21 PatrolShooter: heavy gunner with a shield
          Gun(cr, 7, -26, 24, 5);
          SoldierBody(cr, Trooper(kMagentaTrim, Helmet::Round, 32));
          cairo_arc(cr, 0, 4, 18, M_PI * 1.15, M_PI * 1.55);
@@ -342,15 +349,16 @@ const Kind kKinds[25] = {
          SetColour(cr, kSteelLight);
          cairo_stroke(cr);
      }},
-    Swordsman(kOrangeTrim, 29, 18, 52),                    // 22 Lunger: twin blades
-    {72, [](cairo_t* cr) {                                  // 23 Commander, boss: cape, crest, two guns
+    Swordsman(kOrangeTrim, 29, 18, 52),  // 22 Lunger: twin blades
+    {72,
+     [](cairo_t* cr) {  // 23 Commander, boss: cape, crest, two guns
          EllipsePath(cr, 0, 8, 20, 12);
          Fill(cr, {0.4, 0.06, 0.09});
          Gun(cr, 14, -24, 26, 4.5);
          Gun(cr, -12, -18, 20, 3.5);
          SoldierBody(cr, {34, {0.32, 0.1, 0.12}, kAmberTrim, Helmet::Crested});
      }},
-    Crawlers(kBrood, 7, 3, 6, 36),                         // 24 minion of the BroodMother
+    Crawlers(kBrood, 7, 3, 6, 36),  // 24 minion of the BroodMother
 };
 
 void DrawKind(AssetSink& sink, int row) {

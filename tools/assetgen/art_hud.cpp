@@ -47,10 +47,13 @@ void ScoreSeat(cairo_t* cr) {
 
 void ClockSeat(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    SoftShadow(canvas, [](cairo_t* lc) {
-        ChamferPath(lc, 556, 2, 166, 66, 8);
-        cairo_fill(lc);
-    }, palette::kTeal.WithAlpha(0.35), 8);
+    SoftShadow(
+        canvas,
+        [](cairo_t* lc) {
+            ChamferPath(lc, 556, 2, 166, 66, 8);
+            cairo_fill(lc);
+        },
+        palette::kTeal.WithAlpha(0.35), 8);
     ChamferPath(cr, 556, 2, 166, 66, 8);
     SetColour(cr, palette::kVoid, 0.95);
     cairo_fill_preserve(cr);
@@ -126,10 +129,13 @@ void GaugeSeat(cairo_t* cr, double x, double bottom, const std::string& label, c
 void MakeFrame(AssetSink& sink) {
     Canvas canvas(1280, 720);
     cairo_t* cr = canvas.cr();
-    SoftShadow(canvas, [](cairo_t* lc) {
-        cairo_rectangle(lc, 0, 0, 1280, kStrip + 6);
-        cairo_fill(lc);
-    }, {0, 0, 0, 0.7}, 10);
+    SoftShadow(
+        canvas,
+        [](cairo_t* lc) {
+            cairo_rectangle(lc, 0, 0, 1280, kStrip + 6);
+            cairo_fill(lc);
+        },
+        {0, 0, 0, 0.7}, 10);
     StripBackground(cr);
     ScoreSeat(cr);
     ClockSeat(canvas);
@@ -309,43 +315,43 @@ void Reticle(cairo_t* cr, int ammoClass, bool fired, bool hit) {
     cairo_set_line_width(cr, 1.6);
     SetColour(cr, colour, 0.95);
     switch (ammoClass) {
-    case 0:  // assault rifle: four ticks round a gap
-        for (int k = 0; k < 4; ++k) {
-            const double a = k * M_PI / 2;
-            cairo_move_to(cr, c + std::cos(a) * (7 + spread), c + std::sin(a) * (7 + spread));
-            cairo_line_to(cr, c + std::cos(a) * (15 + spread), c + std::sin(a) * (15 + spread));
-        }
-        break;
-    case 1:  // handgun: a small ring
-        cairo_arc(cr, c, c, 8 + spread, 0, 2 * M_PI);
-        break;
-    case 2:  // magazine weapons: a diamond
-        cairo_move_to(cr, c, c - 12 - spread);
-        cairo_line_to(cr, c + 12 + spread, c);
-        cairo_line_to(cr, c, c + 12 + spread);
-        cairo_line_to(cr, c - 12 - spread, c);
-        cairo_close_path(cr);
-        break;
-    case 3:  // shotgun: a wide broken ring
-        for (int k = 0; k < 4; ++k) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, c, c, 17 + spread / 2, k * M_PI / 2 + 0.3, (k + 1) * M_PI / 2 - 0.3);
-        }
-        break;
-    default:  // sniper rifle: long hairlines with mil marks
-        cairo_move_to(cr, c, 3);
-        cairo_line_to(cr, c, c - 4);
-        cairo_move_to(cr, c, c + 4);
-        cairo_line_to(cr, c, 47);
-        cairo_move_to(cr, 3, c);
-        cairo_line_to(cr, c - 4, c);
-        cairo_move_to(cr, c + 4, c);
-        cairo_line_to(cr, 47, c);
-        for (int m = 1; m <= 2; ++m) {
-            cairo_move_to(cr, c - 3, c + 8 * m);
-            cairo_line_to(cr, c + 3, c + 8 * m);
-        }
-        break;
+        case 0:  // assault rifle: four ticks round a gap
+            for (int k = 0; k < 4; ++k) {
+                const double a = k * M_PI / 2;
+                cairo_move_to(cr, c + std::cos(a) * (7 + spread), c + std::sin(a) * (7 + spread));
+                cairo_line_to(cr, c + std::cos(a) * (15 + spread), c + std::sin(a) * (15 + spread));
+            }
+            break;
+        case 1:  // handgun: a small ring
+            cairo_arc(cr, c, c, 8 + spread, 0, 2 * M_PI);
+            break;
+        case 2:  // magazine weapons: a diamond
+            cairo_move_to(cr, c, c - 12 - spread);
+            cairo_line_to(cr, c + 12 + spread, c);
+            cairo_line_to(cr, c, c + 12 + spread);
+            cairo_line_to(cr, c - 12 - spread, c);
+            cairo_close_path(cr);
+            break;
+        case 3:  // shotgun: a wide broken ring
+            for (int k = 0; k < 4; ++k) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, c, c, 17 + spread / 2, k * M_PI / 2 + 0.3, (k + 1) * M_PI / 2 - 0.3);
+            }
+            break;
+        default:  // sniper rifle: long hairlines with mil marks
+            cairo_move_to(cr, c, 3);
+            cairo_line_to(cr, c, c - 4);
+            cairo_move_to(cr, c, c + 4);
+            cairo_line_to(cr, c, 47);
+            cairo_move_to(cr, 3, c);
+            cairo_line_to(cr, c - 4, c);
+            cairo_move_to(cr, c + 4, c);
+            cairo_line_to(cr, 47, c);
+            for (int m = 1; m <= 2; ++m) {
+                cairo_move_to(cr, c - 3, c + 8 * m);
+                cairo_line_to(cr, c + 3, c + 8 * m);
+            }
+            break;
     }
     cairo_stroke(cr);
     if (hit) {

@@ -13,38 +13,38 @@ namespace {
 enum class Mag { Curved, Straight, Box, Drum, Tube, None };
 
 struct GunShape {
-    double length;   // receiver plus barrel, px of the 50-px frame
-    double bulk;     // receiver height
-    double barrel;   // barrel length beyond the receiver
+    double length;  // receiver plus barrel, px of the 50-px frame
+    double bulk;    // receiver height
+    double barrel;  // barrel length beyond the receiver
     bool stock, scope, grip;
     Mag mag;
-    bool launcher;   // a fat tube instead of a barrel
+    bool launcher;  // a fat tube instead of a barrel
 };
 
 // Weapons 0..21 in table order.
 const GunShape kGuns[22] = {
-    {44, 7, 12, true, false, true, Mag::Curved, false},   // 0 burst rifle
-    {44, 7, 12, true, false, true, Mag::Curved, false},   // 1 assault rifle
-    {38, 7, 8, true, false, true, Mag::Straight, false},  // 2 9 mm carbine
-    {40, 7, 9, true, true, true, Mag::Curved, false},     // 3 carbine
-    {46, 8, 14, true, false, true, Mag::Box, false},      // 4 squad gun
-    {44, 8, 12, true, true, true, Mag::Straight, false},  // 5 rifle, long magazine
-    {46, 9, 14, true, false, true, Mag::Drum, false},     // 6 7.62 support gun
-    {48, 10, 16, true, false, true, Mag::Box, false},     // 7 heavy machine gun
-    {48, 9, 15, true, true, true, Mag::Box, false},       // 8 light machine gun
-    {20, 7, 4, false, false, true, Mag::Straight, false}, // 9 handgun
-    {26, 7, 5, false, false, true, Mag::Straight, false}, // 10 machine pistol
-    {42, 9, 12, true, false, true, Mag::Drum, false},     // 11 automatic shotgun
-    {44, 7, 16, true, false, false, Mag::Tube, false},    // 12 pump shotgun
-    {46, 7, 16, true, true, true, Mag::Straight, false},  // 13 marksman rifle
-    {48, 7, 20, true, true, false, Mag::None, false},     // 14 bolt-action rifle
-    {47, 7, 18, true, true, true, Mag::Straight, false},  // 15 semi-automatic sniper
-    {48, 9, 20, true, true, true, Mag::Box, false},       // 16 anti-materiel rifle
-    {0, 0, 0, false, false, false, Mag::None, false},     // 17 throwing knives (drawn apart)
-    {44, 11, 10, true, true, true, Mag::Box, true},       // 18 HEAT launcher
-    {40, 12, 8, false, true, true, Mag::Drum, true},      // 19 ring launcher
-    {46, 13, 8, false, true, true, Mag::None, true},      // 20 missile pod
-    {38, 12, 10, true, false, true, Mag::None, true},     // 21 40 mm launcher
+    {44, 7, 12, true, false, true, Mag::Curved, false},    // 0 burst rifle
+    {44, 7, 12, true, false, true, Mag::Curved, false},    // 1 assault rifle
+    {38, 7, 8, true, false, true, Mag::Straight, false},   // 2 9 mm carbine
+    {40, 7, 9, true, true, true, Mag::Curved, false},      // 3 carbine
+    {46, 8, 14, true, false, true, Mag::Box, false},       // 4 squad gun
+    {44, 8, 12, true, true, true, Mag::Straight, false},   // 5 rifle, long magazine
+    {46, 9, 14, true, false, true, Mag::Drum, false},      // 6 7.62 support gun
+    {48, 10, 16, true, false, true, Mag::Box, false},      // 7 heavy machine gun
+    {48, 9, 15, true, true, true, Mag::Box, false},        // 8 light machine gun
+    {20, 7, 4, false, false, true, Mag::Straight, false},  // 9 handgun
+    {26, 7, 5, false, false, true, Mag::Straight, false},  // 10 machine pistol
+    {42, 9, 12, true, false, true, Mag::Drum, false},      // 11 automatic shotgun
+    {44, 7, 16, true, false, false, Mag::Tube, false},     // 12 pump shotgun
+    {46, 7, 16, true, true, true, Mag::Straight, false},   // 13 marksman rifle
+    {48, 7, 20, true, true, false, Mag::None, false},      // 14 bolt-action rifle
+    {47, 7, 18, true, true, true, Mag::Straight, false},   // 15 semi-automatic sniper
+    {48, 9, 20, true, true, true, Mag::Box, false},        // 16 anti-materiel rifle
+    {0, 0, 0, false, false, false, Mag::None, false},      // 17 throwing knives (drawn apart)
+    {44, 11, 10, true, true, true, Mag::Box, true},        // 18 HEAT launcher
+    {40, 12, 8, false, true, true, Mag::Drum, true},       // 19 ring launcher
+    {46, 13, 8, false, true, true, Mag::None, true},       // 20 missile pod
+    {38, 12, 10, true, false, true, Mag::None, true},      // 21 40 mm launcher
 };
 
 const Rgba kMetal{0.78, 0.84, 0.88};
@@ -60,18 +60,18 @@ void Fill(cairo_t* cr, const Rgba& colour) {
 
 void DrawMagazine(cairo_t* cr, Mag mag, double x, double y) {
     switch (mag) {
-    case Mag::Curved:
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 5, y);
-        cairo_curve_to(cr, x + 5, y + 6, x + 7, y + 10, x + 9, y + 12);
-        cairo_line_to(cr, x + 4, y + 14);
-        cairo_curve_to(cr, x + 2, y + 11, x, y + 6, x, y);
-        break;
-    case Mag::Straight: cairo_rectangle(cr, x, y, 4.5, 11); break;
-    case Mag::Box: cairo_rectangle(cr, x - 2, y, 9, 9); break;
-    case Mag::Drum: cairo_arc(cr, x + 3, y + 6, 6, 0, 2 * M_PI); break;
-    case Mag::Tube: cairo_rectangle(cr, x + 8, y - 3, 16, 3); break;
-    case Mag::None: return;
+        case Mag::Curved:
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 5, y);
+            cairo_curve_to(cr, x + 5, y + 6, x + 7, y + 10, x + 9, y + 12);
+            cairo_line_to(cr, x + 4, y + 14);
+            cairo_curve_to(cr, x + 2, y + 11, x, y + 6, x, y);
+            break;
+        case Mag::Straight: cairo_rectangle(cr, x, y, 4.5, 11); break;
+        case Mag::Box: cairo_rectangle(cr, x - 2, y, 9, 9); break;
+        case Mag::Drum: cairo_arc(cr, x + 3, y + 6, 6, 0, 2 * M_PI); break;
+        case Mag::Tube: cairo_rectangle(cr, x + 8, y - 3, 16, 3); break;
+        case Mag::None: return;
     }
     Fill(cr, {0.5, 0.55, 0.6});
 }
@@ -100,8 +100,10 @@ void DrawGun(cairo_t* cr, const GunShape& g) {
     ChamferPath(cr, rx, mid - g.bulk / 2, receiver - (g.stock ? 8 : 0), g.bulk, 2);
     Fill(cr, kMetal);
     const double bx = rx + receiver - (g.stock ? 8 : 0);
-    if (g.launcher) cairo_rectangle(cr, bx - 2, mid - g.bulk / 2 + 1, g.barrel + 2, g.bulk - 2);
-    else cairo_rectangle(cr, bx, mid - 1.5, g.barrel, 3);
+    if (g.launcher)
+        cairo_rectangle(cr, bx - 2, mid - g.bulk / 2 + 1, g.barrel + 2, g.bulk - 2);
+    else
+        cairo_rectangle(cr, bx, mid - 1.5, g.barrel, 3);
     Fill(cr, {0.6, 0.66, 0.7});
     if (g.scope) {
         RoundedRectPath(cr, rx + 3, mid - g.bulk / 2 - 5, 13, 4, 2);
@@ -195,8 +197,10 @@ void MakeAmmoIcons(AssetSink& sink) {
 }  // namespace
 
 void DrawWeaponPicture(cairo_t* cr, int weapon) {
-    if (weapon == 17) DrawKnives(cr);
-    else DrawGun(cr, kGuns[weapon]);
+    if (weapon == 17)
+        DrawKnives(cr);
+    else
+        DrawGun(cr, kGuns[weapon]);
 }
 
 void GenerateIconImages(AssetSink& sink) {

@@ -16,8 +16,8 @@ constexpr int kDigitsRight = 309, kDigitsY = 336;
 constexpr int kLampX = 840, kLampY = 120, kLampStep = 100, kLampWidth = 420, kLampHeight = 50;
 
 const char* const kLampLabels[6][2] = {
-    {"GRAPHICS", "画像データ"},  {"AUDIO", "音声データ"},    {"ARMAMENT", "武装データ"},
-    {"HOSTILES", "敵性データ"},  {"INTERFACE", "操作系"},    {"ALL SYSTEMS", "全システム"},
+    {"GRAPHICS", "画像データ"}, {"AUDIO", "音声データ"}, {"ARMAMENT", "武装データ"},
+    {"HOSTILES", "敵性データ"}, {"INTERFACE", "操作系"}, {"ALL SYSTEMS", "全システム"},
 };
 
 void Backdrop(cairo_t* cr, int w, int h) {
@@ -30,10 +30,13 @@ void Backdrop(cairo_t* cr, int w, int h) {
 
 void BarTrough(Canvas& canvas) {
     cairo_t* cr = canvas.cr();
-    SoftShadow(canvas, [](cairo_t* lc) {
-        cairo_rectangle(lc, kBarX - 6, kBarY - 6, kBarWidth + 12, kBarHeight + 12);
-        cairo_fill(lc);
-    }, palette::kTeal.WithAlpha(0.25), 10);
+    SoftShadow(
+        canvas,
+        [](cairo_t* lc) {
+            cairo_rectangle(lc, kBarX - 6, kBarY - 6, kBarWidth + 12, kBarHeight + 12);
+            cairo_fill(lc);
+        },
+        palette::kTeal.WithAlpha(0.25), 10);
     cairo_rectangle(cr, kBarX - 4, kBarY - 4, kBarWidth + 8, kBarHeight + 8);
     SetColour(cr, palette::kVoid);
     cairo_fill_preserve(cr);
@@ -105,10 +108,13 @@ void DrawLamp(Canvas& canvas, bool lit) {
     cairo_t* cr = canvas.cr();
     const Rgba accent = lit ? palette::kTeal : palette::kSlateLight;
     if (lit) {
-        SoftShadow(canvas, [](cairo_t* lc) {
-            ChamferPath(lc, 4, 4, kLampWidth - 8, kLampHeight - 8, 8);
-            cairo_fill(lc);
-        }, palette::kTeal.WithAlpha(0.45), 6);
+        SoftShadow(
+            canvas,
+            [](cairo_t* lc) {
+                ChamferPath(lc, 4, 4, kLampWidth - 8, kLampHeight - 8, 8);
+                cairo_fill(lc);
+            },
+            palette::kTeal.WithAlpha(0.45), 6);
     }
     Panel(cr, 3, 3, kLampWidth - 6, kLampHeight - 6, 8, accent, 0.95);
     // The indicator light.

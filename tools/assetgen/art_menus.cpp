@@ -58,7 +58,8 @@ void Emblem(cairo_t* cr, double cx, double cy, double r) {
 
 void MakeEmblem(AssetSink& sink) {
     Canvas canvas(256, 256);
-    SoftShadow(canvas, [](cairo_t* lc) { Emblem(lc, 128, 128, 116); }, palette::kTeal.WithAlpha(0.5), 8);
+    SoftShadow(
+        canvas, [](cairo_t* lc) { Emblem(lc, 128, 128, 116); }, palette::kTeal.WithAlpha(0.5), 8);
     Emblem(canvas.cr(), 128, 128, 116);
     AddImage(sink, "data\\Image\\sys\\VELLOGO.png", canvas);
 }
@@ -68,7 +69,8 @@ void MakeLogos(AssetSink& sink) {
         Canvas canvas(kW, kH);
         SetColour(canvas.cr(), {0, 0, 0});
         cairo_paint(canvas.cr());
-        SoftShadow(canvas, [](cairo_t* lc) { Emblem(lc, 640, 300, 110); }, palette::kTeal.WithAlpha(0.5), 12);
+        SoftShadow(
+            canvas, [](cairo_t* lc) { Emblem(lc, 640, 300, 110); }, palette::kTeal.WithAlpha(0.5), 12);
         Emblem(canvas.cr(), 640, 300, 110);
         GlowText(canvas, kMakerName, 640, 480, {40, palette::kText, true, 16, Align::Centre}, 8, 0.3);
         DrawText(canvas.cr(), "presents", 640, 512, {14, palette::kTextMuted, false, 6, Align::Centre});
@@ -100,8 +102,8 @@ void MakeLogos(AssetSink& sink) {
         DrawText(cr, "The title leads to the tutorial operation. Free battles and the story start with", 640, 420,
                  prose);
         DrawText(cr, "osterwyn --free-battle and osterwyn --story.", 640, 444, prose);
-        DrawText(cr, "タイトルからはチュートリアル作戦を、フリーバトルとストーリーは上記のオプションで起動できます。", 640, 476,
-                 {15, palette::kTextMuted, false, 0, Align::Centre});
+        DrawText(cr, "タイトルからはチュートリアル作戦を、フリーバトルとストーリーは上記のオプションで起動できます。",
+                 640, 476, {15, palette::kTextMuted, false, 0, Align::Centre});
         AddImage(sink, "data\\Image\\bg\\Logo03.png", canvas);
     }
 }
@@ -203,11 +205,14 @@ void MakeCommonButtons(AssetSink& sink) {
     Canvas glows(140, 264);
     ComposeGrid(glows, 1, 4, 140, 66, [&](Canvas& frame, int i) {
         const Rgba colour = i == 3 ? palette::kAmber : palette::kTeal;
-        SoftShadow(frame, [](cairo_t* lc) {
-            ChamferPath(lc, 8, 10, 124, 46, 10);
-            cairo_set_line_width(lc, 4);
-            cairo_stroke(lc);
-        }, colour.WithAlpha(0.9), 6);
+        SoftShadow(
+            frame,
+            [](cairo_t* lc) {
+                ChamferPath(lc, 8, 10, 124, 46, 10);
+                cairo_set_line_width(lc, 4);
+                cairo_stroke(lc);
+            },
+            colour.WithAlpha(0.9), 6);
         ChamferPath(frame.cr(), 9, 11, 122, 44, 10);
         cairo_set_line_width(frame.cr(), 1.5);
         SetColour(frame.cr(), colour);
@@ -258,7 +263,8 @@ void ConfigLabel(cairo_t* cr, double y, const char* label, const char* sub, cons
     DrawText(cr, label, kCellX - 24, y + 22, {18, palette::kText, true, 3, Align::Right});
     DrawText(cr, sub, kCellX - 24, y + 40, {11, palette::kTextMuted, false, 1, Align::Right});
     DrawText(cr, "0", kCellX + kCellW / 2.0, y - 6, {10, palette::kTextMuted, true, 0, Align::Centre});
-    DrawText(cr, scale, kCellX + 10 * kCellStep + kCellW / 2.0, y - 6, {10, palette::kTextMuted, true, 0, Align::Centre});
+    DrawText(cr, scale, kCellX + 10 * kCellStep + kCellW / 2.0, y - 6,
+             {10, palette::kTextMuted, true, 0, Align::Centre});
 }
 
 void MakeConfigTable(AssetSink& sink) {
@@ -305,7 +311,8 @@ void MakeNoiseSwitch(AssetSink& sink) {
         Panel(cr, 2, 4, 200, 72, 10, on ? palette::kTeal : palette::kSteel, 0.95);
         DrawText(cr, "SCREEN NOISE", 16, 32, {14, palette::kText, true, 2});
         DrawText(cr, "低体力時のノイズ演出", 16, 52, {10, palette::kTextMuted});
-        DrawText(cr, on ? "ON" : "OFF", 188, 66, {14, on ? palette::kTeal : palette::kTextMuted, true, 2, Align::Right});
+        DrawText(cr, on ? "ON" : "OFF", 188, 66,
+                 {14, on ? palette::kTeal : palette::kTextMuted, true, 2, Align::Right});
     });
     AddGridImage(sink, "data\\Image\\sys\\DNoise_Button.png", canvas, 2, 1);
 }
@@ -332,7 +339,8 @@ void HelpSection(cairo_t* cr, double x, double y, const char* title, const char*
     Panel(cr, x, y, 560, 60 + count * 44, 14, palette::kTealDim, 0.8);
     DrawText(cr, title, x + 20, y + 32, {16, palette::kTeal, true, 3});
     for (int i = 0; i < count; ++i) {
-        DrawText(cr, lines[i][0], x + 24, y + 68 + i * 44, {15, palette::kText, true, prose ? 0.0 : 1.0, Align::Left, prose});
+        DrawText(cr, lines[i][0], x + 24, y + 68 + i * 44,
+                 {15, palette::kText, true, prose ? 0.0 : 1.0, Align::Left, prose});
         DrawText(cr, lines[i][1], x + 24, y + 86 + i * 44, {12, palette::kTextMuted});
     }
 }

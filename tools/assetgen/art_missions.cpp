@@ -55,10 +55,13 @@ void MakeChapterOverlay(AssetSink& sink) {
         Padlock(cr, x + kChapterTileW / 2.0, y + 80, palette::kSteel.WithAlpha(0.6));
         DrawText(cr, "CHAPTER " + std::to_string(i + 1), x + kChapterTileW / 2.0, y + 132,
                  {12, palette::kTextMuted, true, 2, Align::Centre});
-        DrawText(cr, "LOCKED  未解放", x + kChapterTileW / 2.0, y + 152, {10, palette::kTextMuted, true, 1, Align::Centre});
+        DrawText(cr, "LOCKED  未解放", x + kChapterTileW / 2.0, y + 152,
+                 {10, palette::kTextMuted, true, 1, Align::Centre});
     }
-    DrawText(cr, "CLEAR A MISSION TO OPEN THE NEXT CHAPTER", 1250, 640, {12, palette::kTextMuted, true, 2, Align::Right});
-    DrawText(cr, "作戦をクリアすると次の章が解放されます", 1250, 660, {11, palette::kTextMuted, false, 1, Align::Right});
+    DrawText(cr, "CLEAR A MISSION TO OPEN THE NEXT CHAPTER", 1250, 640,
+             {12, palette::kTextMuted, true, 2, Align::Right});
+    DrawText(cr, "作戦をクリアすると次の章が解放されます", 1250, 660,
+             {11, palette::kTextMuted, false, 1, Align::Right});
     AddImage(sink, StoryPath("chapter_overlay.png"), canvas);
 }
 
@@ -183,22 +186,36 @@ struct UnlockInfo {
 };
 
 const UnlockInfo kUnlocks[kUnlockCount] = {
-    {{"FIELD VETERAN", "歴戦の兵"}, {"Clear the first two missions of every chapter", "全章の作戦 1・作戦 2 をクリア"}, "",
+    {{"FIELD VETERAN", "歴戦の兵"},
+     {"Clear the first two missions of every chapter", "全章の作戦 1・作戦 2 をクリア"},
+     "",
      palette::kTeal},
-    {{"CAMPAIGN HERO", "作戦完遂"}, {"Clear the last mission of every chapter", "全章の最終作戦をクリア"}, "",
+    {{"CAMPAIGN HERO", "作戦完遂"},
+     {"Clear the last mission of every chapter", "全章の最終作戦をクリア"},
+     "",
      {1.0, 0.78, 0.3}},
-    {{"A-CLASS", "A ランク制覇"}, {"Rank A or better on all six stages", "全 6 ステージで A ランク以上"}, "A",
+    {{"A-CLASS", "A ランク制覇"},
+     {"Rank A or better on all six stages", "全 6 ステージで A ランク以上"},
+     "A",
      {0.6, 0.85, 1.0}},
-    {{"S-CLASS", "S ランク制覇"}, {"Rank S or better on all six stages", "全 6 ステージで S ランク以上"}, "S",
+    {{"S-CLASS", "S ランク制覇"},
+     {"Rank S or better on all six stages", "全 6 ステージで S ランク以上"},
+     "S",
      palette::kTeal},
     {{"PERFECTIONIST", "完全制覇"}, {"Rank SS on all six stages", "全 6 ステージで SS ランク"}, "SS", {1.0, 0.78, 0.3}},
     {{"MILLIONAIRE", "ミリオンスコア"},
-     {"Best score of 1,000,000 or more on all six stages", "全 6 ステージで最高スコア 100 万以上"}, "1M", palette::kAmber},
-    {{"CHAIN MASTER", "連鎖の達人"}, {"A combo of 150 or more in one battle", "1 回の戦闘で最大コンボ 150 以上"}, "150",
+     {"Best score of 1,000,000 or more on all six stages", "全 6 ステージで最高スコア 100 万以上"},
+     "1M",
+     palette::kAmber},
+    {{"CHAIN MASTER", "連鎖の達人"},
+     {"A combo of 150 or more in one battle", "1 回の戦闘で最大コンボ 150 以上"},
+     "150",
      {1.0, 0.45, 0.2}},
     {{"IRON FINGER", "百万発"}, {"Fire 1,000,000 rounds in all", "累計発射数 100 万発"}, "", palette::kSteel},
     {{"LEGION BREAKER", "五千撃破"}, {"Defeat 5,000 enemies in all", "累計撃破数 5000"}, "", palette::kRed},
-    {{"EXTREME SURVIVOR", "極限突破"}, {"Fight all six stages on EXTREME", "全 6 ステージをエクストリームで戦い抜く"}, "EX",
+    {{"EXTREME SURVIVOR", "極限突破"},
+     {"Fight all six stages on EXTREME", "全 6 ステージをエクストリームで戦い抜く"},
+     "EX",
      palette::kRed},
 };
 
@@ -220,8 +237,10 @@ void Chevrons(cairo_t* cr, const Rgba& colour) {
 void Star(cairo_t* cr, const Rgba& colour) {
     for (int k = 0; k < 10; ++k) {
         const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 10 : 24;
-        if (k == 0) cairo_move_to(cr, 45 + std::cos(a) * r, 46 + std::sin(a) * r);
-        else cairo_line_to(cr, 45 + std::cos(a) * r, 46 + std::sin(a) * r);
+        if (k == 0)
+            cairo_move_to(cr, 45 + std::cos(a) * r, 46 + std::sin(a) * r);
+        else
+            cairo_line_to(cr, 45 + std::cos(a) * r, 46 + std::sin(a) * r);
     }
     cairo_close_path(cr);
     SetColour(cr, colour);
@@ -261,13 +280,21 @@ void Emblem(Canvas& canvas, int unlock) {
     auto hex = [](cairo_t* cr, double r) {
         for (int k = 0; k < 6; ++k) {
             const double a = k * M_PI / 3;
-            if (k == 0) cairo_move_to(cr, 45 + std::cos(a) * r, 45 + std::sin(a) * r);
-            else cairo_line_to(cr, 45 + std::cos(a) * r, 45 + std::sin(a) * r);
+            if (k == 0)
+                cairo_move_to(cr, 45 + std::cos(a) * r, 45 + std::sin(a) * r);
+            else
+                cairo_line_to(cr, 45 + std::cos(a) * r, 45 + std::sin(a) * r);
         }
         cairo_close_path(cr);
     };
-    SoftShadow(canvas, [&](cairo_t* lc) { hex(lc, 40); cairo_set_line_width(lc, 4); cairo_stroke(lc); },
-               info.colour.WithAlpha(0.7), 5);
+    SoftShadow(
+        canvas,
+        [&](cairo_t* lc) {
+            hex(lc, 40);
+            cairo_set_line_width(lc, 4);
+            cairo_stroke(lc);
+        },
+        info.colour.WithAlpha(0.7), 5);
     cairo_t* cr = canvas.cr();
     hex(cr, 40);
     SetColour(cr, palette::kVoid, 0.95);
@@ -279,12 +306,15 @@ void Emblem(Canvas& canvas, int unlock) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     using Symbol = void (*)(cairo_t*, const Rgba&);
-    static const Symbol kSymbols[kUnlockCount] = {Chevrons, Star, nullptr, nullptr, nullptr,
-                                                  nullptr,  nullptr, Round, Reticle, nullptr};
-    if (kSymbols[unlock]) kSymbols[unlock](cr, info.colour);
-    else DrawText(cr, info.glyph, 45, 55, {std::string(info.glyph).size() > 2 ? 22.0 : 30.0, info.colour, true, 0,
-                                          Align::Centre});
-    static const char* const kCaptions[kUnlockCount] = {"1·2", "3", "A", "S", "SS", "SCORE", "COMBO", "1M", "5000", "EXTREME"};
+    static const Symbol kSymbols[kUnlockCount] = {Chevrons, Star,    nullptr, nullptr, nullptr,
+                                                  nullptr,  nullptr, Round,   Reticle, nullptr};
+    if (kSymbols[unlock])
+        kSymbols[unlock](cr, info.colour);
+    else
+        DrawText(cr, info.glyph, 45, 55,
+                 {std::string(info.glyph).size() > 2 ? 22.0 : 30.0, info.colour, true, 0, Align::Centre});
+    static const char* const kCaptions[kUnlockCount] = {"1·2",   "3",     "A",  "S",    "SS",
+                                                        "SCORE", "COMBO", "1M", "5000", "EXTREME"};
     DrawText(cr, kCaptions[unlock], 45, 77, {8, palette::kText, true, 1, Align::Centre});
 }
 
@@ -316,7 +346,8 @@ void RecordRow(cairo_t* cr, int unlock, double x, double y) {
     DrawText(cr, "UNLOCK " + TwoDigits(unlock + 1), tx, y + 20, {9, palette::kTextMuted, true, 3});
     DrawText(cr, info.title.english, tx, y + 44, {18, palette::kText, true, 2});
     DrawText(cr, info.title.japanese, kRecordRowW + x - 14, y + 44, {12, palette::kTextMuted, false, 2, Align::Right});
-    DrawText(cr, info.condition.english, tx, y + 70, {13, palette::kTextMuted.WithAlpha(0.75), false, 0, Align::Left, true});
+    DrawText(cr, info.condition.english, tx, y + 70,
+             {13, palette::kTextMuted.WithAlpha(0.75), false, 0, Align::Left, true});
     DrawText(cr, info.condition.japanese, tx, y + 90, {12, palette::kTextMuted.WithAlpha(0.75), false, 1});
 }
 
@@ -326,7 +357,8 @@ void MakeRecordOverlay(AssetSink& sink) {
     // Compact, because the first rows start at y 79.
     const TextStyle title{30, palette::kText, true, 6};
     GlowText(canvas, "SERVICE RECORD", 15, 48, title, 6, 0.35);
-    DrawText(cr, "戦績・解放記録", 15 + TextWidth(cr, "SERVICE RECORD", title) + 24, 47, {15, palette::kTeal, false, 4});
+    DrawText(cr, "戦績・解放記録", 15 + TextWidth(cr, "SERVICE RECORD", title) + 24, 47,
+             {15, palette::kTeal, false, 4});
     cairo_rectangle(cr, 15, 60, 1250, 2);
     SetColour(cr, palette::kTeal);
     cairo_fill(cr);

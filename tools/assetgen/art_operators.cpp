@@ -22,15 +22,27 @@ const Rgba kGunDark{0.15, 0.17, 0.19};
 const Rgba kGunLight{0.3, 0.33, 0.36};
 
 // Weapon outlines, pointing up, drawn from a muzzle at (0, 0) downwards.
-enum class Arm { Rifle, Carbine, MachineGun, Handgun, Shotgun, Marksman, Sniper, AntiMateriel, Knives, Launcher,
-                 GrenadeLauncher, Missiles };
+enum class Arm {
+    Rifle,
+    Carbine,
+    MachineGun,
+    Handgun,
+    Shotgun,
+    Marksman,
+    Sniper,
+    AntiMateriel,
+    Knives,
+    Launcher,
+    GrenadeLauncher,
+    Missiles
+};
 
 // Every weapon number's outline.
 constexpr Arm kWeaponArm[22] = {
-    Arm::Rifle,      Arm::Rifle,    Arm::Carbine,        Arm::Rifle,      Arm::MachineGun, Arm::Rifle,
-    Arm::MachineGun, Arm::MachineGun, Arm::MachineGun,   Arm::Handgun,    Arm::Carbine,    Arm::Shotgun,
-    Arm::Shotgun,    Arm::Marksman, Arm::Sniper,         Arm::Marksman,   Arm::AntiMateriel, Arm::Knives,
-    Arm::Launcher,   Arm::Launcher, Arm::Missiles,       Arm::GrenadeLauncher,
+    Arm::Rifle,      Arm::Rifle,      Arm::Carbine,    Arm::Rifle,           Arm::MachineGun,   Arm::Rifle,
+    Arm::MachineGun, Arm::MachineGun, Arm::MachineGun, Arm::Handgun,         Arm::Carbine,      Arm::Shotgun,
+    Arm::Shotgun,    Arm::Marksman,   Arm::Sniper,     Arm::Marksman,        Arm::AntiMateriel, Arm::Knives,
+    Arm::Launcher,   Arm::Launcher,   Arm::Missiles,   Arm::GrenadeLauncher,
 };
 
 struct Operator {
@@ -40,7 +52,7 @@ struct Operator {
 
 // Loadout by loadout: weapons and position class as the game's table has them.
 constexpr Operator kOperators[12] = {
-    {0, 11, 1, 0}, {9, 14, 4, 3}, {1, 9, 1, 1}, {2, 9, 3, 2},  {5, 12, 2, 0},  {13, 16, 4, 1},
+    {0, 11, 1, 0}, {9, 14, 4, 3}, {1, 9, 1, 1},   {2, 9, 3, 2},  {5, 12, 2, 0}, {13, 16, 4, 1},
     {4, 17, 1, 3}, {7, 18, 2, 2}, {15, 10, 4, 0}, {6, 19, 3, 1}, {3, 21, 3, 3}, {8, 20, 2, 2},
 };
 
@@ -64,26 +76,64 @@ void Block(cairo_t* cr, double x, double y, double w, double h, const Rgba& colo
 // One weapon at unit scale (about 30 units long); `u` scales it.
 void DrawArm(cairo_t* cr, Arm arm, double u, const Rgba& accent) {
     const double line = std::max(0.8, u * 0.35);
-    auto B = [&](double x, double y, double w, double h, const Rgba& c) { Block(cr, x * u, y * u, w * u, h * u, c, line); };
+    auto B = [&](double x, double y, double w, double h, const Rgba& c) {
+        Block(cr, x * u, y * u, w * u, h * u, c, line);
+    };
     switch (arm) {
-        case Arm::Rifle: B(0, 0, 3, 28, kGunDark); B(0, 12, 5.5, 9, kGunLight); B(2.5, 15, 2.5, 5, kGunDark); break;
-        case Arm::Carbine: B(0, 4, 3.5, 22, kGunDark); B(0, 12, 6, 8, kGunLight); B(0, 20, 3, 6, kGunDark); break;
-        case Arm::MachineGun:
-            B(0, 0, 4, 30, kGunDark); B(0, 12, 7, 10, kGunLight); B(5, 14, 6, 6, accent.WithAlpha(0.9));
+        case Arm::Rifle:
+            B(0, 0, 3, 28, kGunDark);
+            B(0, 12, 5.5, 9, kGunLight);
+            B(2.5, 15, 2.5, 5, kGunDark);
             break;
-        case Arm::Handgun: B(0, 14, 3.5, 10, kGunDark); B(0, 20, 4.5, 5, kGunLight); break;
-        case Arm::Shotgun: B(-1.2, 2, 2.5, 24, kGunDark); B(1.2, 2, 2.5, 24, kGunDark); B(0, 14, 6.5, 10, kGunLight); break;
-        case Arm::Marksman: B(0, -2, 2.5, 32, kGunDark); B(0, 9, 4, 6, accent); B(0, 16, 5.5, 9, kGunLight); break;
-        case Arm::Sniper: B(0, -6, 2, 36, kGunDark); B(0, 7, 4.5, 8, accent); B(0, 18, 5, 9, kGunLight); break;
-        case Arm::AntiMateriel: B(0, -6, 3.5, 38, kGunDark); B(0, -6, 6, 3, kGunLight); B(0, 12, 7, 12, kGunLight); break;
+        case Arm::Carbine:
+            B(0, 4, 3.5, 22, kGunDark);
+            B(0, 12, 6, 8, kGunLight);
+            B(0, 20, 3, 6, kGunDark);
+            break;
+        case Arm::MachineGun:
+            B(0, 0, 4, 30, kGunDark);
+            B(0, 12, 7, 10, kGunLight);
+            B(5, 14, 6, 6, accent.WithAlpha(0.9));
+            break;
+        case Arm::Handgun:
+            B(0, 14, 3.5, 10, kGunDark);
+            B(0, 20, 4.5, 5, kGunLight);
+            break;
+        case Arm::Shotgun:
+            B(-1.2, 2, 2.5, 24, kGunDark);
+            B(1.2, 2, 2.5, 24, kGunDark);
+            B(0, 14, 6.5, 10, kGunLight);
+            break;
+        case Arm::Marksman:
+            B(0, -2, 2.5, 32, kGunDark);
+            B(0, 9, 4, 6, accent);
+            B(0, 16, 5.5, 9, kGunLight);
+            break;
+        case Arm::Sniper:
+            B(0, -6, 2, 36, kGunDark);
+            B(0, 7, 4.5, 8, accent);
+            B(0, 18, 5, 9, kGunLight);
+            break;
+        case Arm::AntiMateriel:
+            B(0, -6, 3.5, 38, kGunDark);
+            B(0, -6, 6, 3, kGunLight);
+            B(0, 12, 7, 12, kGunLight);
+            break;
         case Arm::Knives:
             for (double x : {-4.0, 0.0, 4.0}) {
                 B(x, 8, 1.8, 9, {0.85, 0.88, 0.92});
                 B(x, 17, 2.4, 5, kGunDark);
             }
             break;
-        case Arm::Launcher: B(0, 0, 7, 30, {0.3, 0.34, 0.28}); B(0, 3, 7, 2.5, accent); B(0, 16, 4, 6, kGunDark); break;
-        case Arm::GrenadeLauncher: B(0, 4, 6, 14, {0.3, 0.34, 0.28}); B(0, 16, 8, 8, kGunLight); break;
+        case Arm::Launcher:
+            B(0, 0, 7, 30, {0.3, 0.34, 0.28});
+            B(0, 3, 7, 2.5, accent);
+            B(0, 16, 4, 6, kGunDark);
+            break;
+        case Arm::GrenadeLauncher:
+            B(0, 4, 6, 14, {0.3, 0.34, 0.28});
+            B(0, 16, 8, 8, kGunLight);
+            break;
         case Arm::Missiles:
             B(0, 2, 11, 22, {0.3, 0.34, 0.28});
             for (double x : {-3.0, 0.0, 3.0}) {
@@ -128,7 +178,8 @@ void MakeBody(AssetSink& sink, int loadout) {
     Canvas canvas(56, 56);
     const Operator& op = kOperators[loadout];
     DrawPlayerRing(canvas, 28, 28);
-    SoftShadow(canvas, [&](cairo_t* cr) { DrawBody(cr, op); }, {0, 0, 0, 0.55}, 4, 2, 3);
+    SoftShadow(
+        canvas, [&](cairo_t* cr) { DrawBody(cr, op); }, {0, 0, 0, 0.55}, 4, 2, 3);
     DrawBody(canvas.cr(), op);
     char path[48];
     std::snprintf(path, sizeof path, "data\\Image\\ch\\player\\a_%02d.png", loadout);
@@ -228,7 +279,13 @@ void DrawPortrait(Canvas& canvas, const Operator& op, const PortraitLook& look,
     cairo_t* cr = canvas.cr();
     const Rgba accent = kClassColour[op.positionClass];
     behind(cr);
-    SoftShadow(canvas, [&](cairo_t* c) { BustPath(c, look.headWidth); cairo_fill(c); }, look.glow, 14);
+    SoftShadow(
+        canvas,
+        [&](cairo_t* c) {
+            BustPath(c, look.headWidth);
+            cairo_fill(c);
+        },
+        look.glow, 14);
     BustPath(cr, look.headWidth);
     VerticalGradient(cr, 110, 560, {0.3, 0.35, 0.4}, {0.1, 0.12, 0.14});
     cairo_fill(cr);

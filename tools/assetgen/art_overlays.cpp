@@ -44,7 +44,8 @@ void MakePausePanel(AssetSink& sink) {
     TechGrid(cr, 0, 0, 244, 720, 20, palette::kTeal.WithAlpha(0.03));
     GlowText(canvas, "PAUSE", 24, 64, {32, palette::kText, true, 8}, 6, 0.3);
     DrawText(cr, "ポーズメニュー", 26, 88, {13, palette::kTeal, false, 2});
-    const char* const labels[3][2] = {{"RETURN TO TITLE", "タイトルへ戻る"}, {"QUIT", "ゲーム終了"}, {"RESUME", "再開"}};
+    const char* const labels[3][2] = {
+        {"RETURN TO TITLE", "タイトルへ戻る"}, {"QUIT", "ゲーム終了"}, {"RESUME", "再開"}};
     for (int i = 0; i < 3; ++i) {
         const double y = kButtonY + i * kButtonStep;
         DrawText(cr, labels[i][0], kButtonX + 12, y + 15, {13, palette::kText, true, 1.5});
@@ -76,9 +77,14 @@ void MakeControlsCard(AssetSink& sink) {
         double width;
         const char* action;
     } rows[] = {
-        {"W A S D", 80, "move / 移動"},       {"SHIFT", 80, "walk / 歩き"},     {"MOUSE", 80, "aim / 照準"},
-        {"L-CLICK", 80, "fire / 射撃"},       {"SPACE / R", 80, "reload / リロード"}, {"R-CLICK / 1 2", 110, "switch / 武器切替"},
-        {"C", 40, "position skill / スキル"}, {"[  ]", 50, "sensitivity / 感度"},
+        {"W A S D", 80, "move / 移動"},
+        {"SHIFT", 80, "walk / 歩き"},
+        {"MOUSE", 80, "aim / 照準"},
+        {"L-CLICK", 80, "fire / 射撃"},
+        {"SPACE / R", 80, "reload / リロード"},
+        {"R-CLICK / 1 2", 110, "switch / 武器切替"},
+        {"C", 40, "position skill / スキル"},
+        {"[  ]", 50, "sensitivity / 感度"},
     };
     for (int i = 0; i < 8; ++i) {
         const double x = 30 + (i / 4) * 240, y = 62 + (i % 4) * 50;
@@ -117,7 +123,13 @@ void ChoiceBox(cairo_t* cr, double x, double y, double w, double h, const std::s
 // Drawn at (512, 296): yes at (548, 371), no at (644, 371), 88 x 32 each.
 void MakeQuitBox(AssetSink& sink) {
     Canvas canvas(256, 128);
-    SoftShadow(canvas, [](cairo_t* lc) { ChamferPath(lc, 6, 6, 244, 116, 12); cairo_fill(lc); }, {0, 0, 0, 0.8}, 6);
+    SoftShadow(
+        canvas,
+        [](cairo_t* lc) {
+            ChamferPath(lc, 6, 6, 244, 116, 12);
+            cairo_fill(lc);
+        },
+        {0, 0, 0, 0.8}, 6);
     cairo_t* cr = canvas.cr();
     Panel(cr, 4, 4, 248, 120, 12, palette::kAmber, 0.97);
     DrawText(cr, "QUIT THE GAME?", 128, 36, {16, palette::kAmber, true, 3, Align::Centre});

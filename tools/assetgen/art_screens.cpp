@@ -322,8 +322,10 @@ void UnlockTray(cairo_t* cr) {
         const double cx = kLeft + socket * kStep + kIconSize / 2.0, cy = kTop + kIconSize / 2.0;
         for (int k = 0; k <= 6; ++k) {  // the emblems' own hexagon, radius 40
             const double a = k * M_PI / 3;
-            if (k == 0) cairo_move_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
-            else cairo_line_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
+            if (k == 0)
+                cairo_move_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
+            else
+                cairo_line_to(cr, cx + std::cos(a) * 38, cy + std::sin(a) * 38);
         }
         SetColour(cr, palette::kSteel, 0.35);
         cairo_stroke(cr);
@@ -368,8 +370,8 @@ void MakeRanks(AssetSink& sink) {
         Rgba colour;
     };
     const Rank ranks[6] = {
-        {"RankSS", "SS", {1.0, 0.78, 0.3}}, {"RankS", "S", palette::kTeal},      {"RankA", "A", {0.6, 0.85, 1.0}},
-        {"RankB", "B", {0.75, 0.8, 0.85}},  {"RankC", "C", palette::kSteel},     {"RankN", "—", {0.35, 0.38, 0.42}},
+        {"RankSS", "SS", {1.0, 0.78, 0.3}}, {"RankS", "S", palette::kTeal},  {"RankA", "A", {0.6, 0.85, 1.0}},
+        {"RankB", "B", {0.75, 0.8, 0.85}},  {"RankC", "C", palette::kSteel}, {"RankN", "—", {0.35, 0.38, 0.42}},
     };
     for (const Rank& rank : ranks) {
         Canvas canvas(240, 240);
@@ -377,13 +379,21 @@ void MakeRanks(AssetSink& sink) {
         auto hex = [](cairo_t* lc, double r) {
             for (int k = 0; k < 6; ++k) {
                 const double a = M_PI / 6 + k * M_PI / 3;
-                if (k == 0) cairo_move_to(lc, 120 + std::cos(a) * r, 120 + std::sin(a) * r);
-                else cairo_line_to(lc, 120 + std::cos(a) * r, 120 + std::sin(a) * r);
+                if (k == 0)
+                    cairo_move_to(lc, 120 + std::cos(a) * r, 120 + std::sin(a) * r);
+                else
+                    cairo_line_to(lc, 120 + std::cos(a) * r, 120 + std::sin(a) * r);
             }
             cairo_close_path(lc);
         };
-        SoftShadow(canvas, [&](cairo_t* lc) { hex(lc, 100); cairo_set_line_width(lc, 6); cairo_stroke(lc); },
-                   rank.colour.WithAlpha(0.8), 12);
+        SoftShadow(
+            canvas,
+            [&](cairo_t* lc) {
+                hex(lc, 100);
+                cairo_set_line_width(lc, 6);
+                cairo_stroke(lc);
+            },
+            rank.colour.WithAlpha(0.8), 12);
         hex(cr, 100);
         SetColour(cr, palette::kVoid, 0.9);
         cairo_fill_preserve(cr);

@@ -32,7 +32,8 @@ void Overdrive(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int s = 0; s < 110; ++s) {  // horizontal speed lines along the top and bottom
         const bool top = s % 2 == 0;
-        const double y = top ? rng.Range(72, 170) : rng.Range(560, 715), x = rng.Range(-100, kW), l = rng.Range(80, 320);
+        const double y = top ? rng.Range(72, 170) : rng.Range(560, 715), x = rng.Range(-100, kW),
+                     l = rng.Range(80, 320);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + l, y);
         cairo_set_line_width(cr, rng.Range(1, 3));

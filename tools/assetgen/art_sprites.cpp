@@ -275,7 +275,13 @@ void Swing(AssetSink& sink, const char* path, int size, double sweep, const Rgba
         cairo_arc_negative(cr, c, c + r * 0.18, r * 0.8, -M_PI / 2 + sweep / 2 * 0.9, -M_PI / 2 - sweep / 2 * 0.9);
         cairo_close_path(cr);
     };
-    SoftShadow(canvas, [&](cairo_t* cr) { arc(cr); cairo_fill(cr); }, colour, std::max(3, size / 16));
+    SoftShadow(
+        canvas,
+        [&](cairo_t* cr) {
+            arc(cr);
+            cairo_fill(cr);
+        },
+        colour, std::max(3, size / 16));
     cairo_t* cr = canvas.cr();
     arc(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(c - r, 0, c + r, 0);
@@ -334,11 +340,23 @@ void GlowDot(Canvas& canvas, double r, const Rgba& colour) {
 
 void MakeShots(AssetSink& sink) {
     const Rgba yellow{1.0, 0.9, 0.5}, orange{1.0, 0.6, 0.2};
-    Shot(sink, "00_9mm", [&](Canvas& c) { GlowDot(c, 5, yellow.WithAlpha(0.5)); Tracer(c.cr(), 3, 9, yellow, orange); });
+    Shot(sink, "00_9mm", [&](Canvas& c) {
+        GlowDot(c, 5, yellow.WithAlpha(0.5));
+        Tracer(c.cr(), 3, 9, yellow, orange);
+    });
     Shot(sink, "01_556", [&](Canvas& c) { Tracer(c.cr(), 2, 15, yellow, orange); });
-    Shot(sink, "02_762", [&](Canvas& c) { GlowDot(c, 6, orange.WithAlpha(0.4)); Tracer(c.cr(), 3, 16, yellow, orange); });
-    Shot(sink, "03_50c", [&](Canvas& c) { GlowDot(c, 8, orange.WithAlpha(0.6)); Tracer(c.cr(), 4, 16, {1, 0.8, 0.4}, palette::kRed); });
-    Shot(sink, "04_buck", [&](Canvas& c) { GlowDot(c, 4, yellow.WithAlpha(0.6)); Tracer(c.cr(), 3, 7, yellow, orange); });
+    Shot(sink, "02_762", [&](Canvas& c) {
+        GlowDot(c, 6, orange.WithAlpha(0.4));
+        Tracer(c.cr(), 3, 16, yellow, orange);
+    });
+    Shot(sink, "03_50c", [&](Canvas& c) {
+        GlowDot(c, 8, orange.WithAlpha(0.6));
+        Tracer(c.cr(), 4, 16, {1, 0.8, 0.4}, palette::kRed);
+    });
+    Shot(sink, "04_buck", [&](Canvas& c) {
+        GlowDot(c, 4, yellow.WithAlpha(0.6));
+        Tracer(c.cr(), 3, 7, yellow, orange);
+    });
     Shot(sink, "05_knife", [](Canvas& c) {
         cairo_t* cr = c.cr();
         cairo_move_to(cr, 8, 0);

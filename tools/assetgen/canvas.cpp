@@ -227,8 +227,8 @@ void BoxBlur(cairo_surface_t* surface, int radius) {
     cairo_surface_mark_dirty(surface);
 }
 
-void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgba& colour, int radius,
-                double dx, double dy) {
+void SoftShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgba& colour, int radius, double dx,
+                double dy) {
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.Width(), canvas.Height());
     cairo_t* lc = cairo_create(layer);
     cairo_translate(lc, dx, dy);

@@ -36,9 +36,7 @@ cairo_status_t ReadFromBytes(void* closure, unsigned char* data, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
-bool IsPng(const std::string& path) {
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-}
+bool IsPng(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
 
 struct Thumb {
     const GeneratedFile* file;

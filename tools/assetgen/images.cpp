@@ -9,10 +9,10 @@
 void GenerateImages(AssetSink& sink) {
     using Family = void (*)(AssetSink&);
     static constexpr Family kFamilies[] = {
-        GenerateLoadingImages, GenerateMenuImages,  GenerateOverlayImages, GenerateHudImages,  GenerateDigitImages,
-        GenerateScreenImages,  GenerateSpriteImages, GenerateEffectImages, GenerateIconImages,
-        GenerateBriefingImages, GenerateSetupImages, GenerateMissionImages,
-        GenerateFloorImages,   GenerateOperatorImages, GenerateEnemyImages,  GenerateSkillTintImages,
+        GenerateLoadingImages, GenerateMenuImages,     GenerateOverlayImages, GenerateHudImages,
+        GenerateDigitImages,   GenerateScreenImages,   GenerateSpriteImages,  GenerateEffectImages,
+        GenerateIconImages,    GenerateBriefingImages, GenerateSetupImages,   GenerateMissionImages,
+        GenerateFloorImages,   GenerateOperatorImages, GenerateEnemyImages,   GenerateSkillTintImages,
     };
     constexpr size_t kCount = std::size(kFamilies);
     AssetSink parts[kCount];

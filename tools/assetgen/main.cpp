@@ -22,11 +22,16 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return false;
-        if (arg == "--out") options.out = argv[++i];
-        else if (arg == "--tree") options.tree = argv[++i];
-        else if (arg == "--contact-sheet") options.contactSheet = argv[++i];
-        else if (arg == "--icons") options.icons = argv[++i];
-        else return false;
+        if (arg == "--out")
+            options.out = argv[++i];
+        else if (arg == "--tree")
+            options.tree = argv[++i];
+        else if (arg == "--contact-sheet")
+            options.contactSheet = argv[++i];
+        else if (arg == "--icons")
+            options.icons = argv[++i];
+        else
+            return false;
     }
     const bool packing = !options.out.empty() || !options.tree.empty() || !options.contactSheet.empty();
     return packing ? !options.out.empty() && !options.tree.empty() : !options.icons.empty();
@@ -62,8 +67,9 @@ bool WriteTree(const std::string& root, const std::vector<GeneratedFile>& files)
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]\n"
-                             "       osterwyn-assetgen --icons DIR\n");
+        std::fprintf(stderr,
+                     "usage: osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]\n"
+                     "       osterwyn-assetgen --icons DIR\n");
         return 2;
     }
     if (!options.icons.empty() && !WriteAppIcons(options.icons)) return 1;

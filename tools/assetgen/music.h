@@ -12,9 +12,9 @@ enum class Part { Kick, Snare, Hat, OpenHat, Tom, Bass, Pad, Arp, Lead, Count };
 
 struct NoteEvent {
     Part part;
-    int step;      // 16th notes from the start of the loop
-    int length;    // in steps
-    int pitch;     // MIDI note; drums use it to tune
+    int step;    // 16th notes from the start of the loop
+    int length;  // in steps
+    int pitch;   // MIDI note; drums use it to tune
     float velocity;
 };
 

@@ -15,8 +15,13 @@ int ParsePitchClass(const std::string& text, size_t& pos) {
     if (letter < 'A' || letter > 'G') throw std::invalid_argument("bad note name: " + text);
     int pc = kNatural[letter - 'A'];
     ++pos;
-    if (pos < text.size() && text[pos] == '#') { ++pc; ++pos; }
-    else if (pos < text.size() && text[pos] == 'b') { --pc; ++pos; }
+    if (pos < text.size() && text[pos] == '#') {
+        ++pc;
+        ++pos;
+    } else if (pos < text.size() && text[pos] == 'b') {
+        --pc;
+        ++pos;
+    }
     return (pc + 12) % 12;
 }
 
@@ -25,14 +30,22 @@ Chord ParseChord(const std::string& name) {
     Chord chord;
     chord.root = ParsePitchClass(name, pos);
     const std::string quality = name.substr(pos);
-    if (quality.empty()) chord.intervals = {0, 4, 7};
-    else if (quality == "m") chord.intervals = {0, 3, 7};
-    else if (quality == "7") chord.intervals = {0, 4, 7, 10};
-    else if (quality == "m7") chord.intervals = {0, 3, 7, 10};
-    else if (quality == "maj7") chord.intervals = {0, 4, 7, 11};
-    else if (quality == "sus4") chord.intervals = {0, 5, 7};
-    else if (quality == "sus2") chord.intervals = {0, 2, 7};
-    else throw std::invalid_argument("bad chord: " + name);
+    if (quality.empty())
+        chord.intervals = {0, 4, 7};
+    else if (quality == "m")
+        chord.intervals = {0, 3, 7};
+    else if (quality == "7")
+        chord.intervals = {0, 4, 7, 10};
+    else if (quality == "m7")
+        chord.intervals = {0, 3, 7, 10};
+    else if (quality == "maj7")
+        chord.intervals = {0, 4, 7, 11};
+    else if (quality == "sus4")
+        chord.intervals = {0, 5, 7};
+    else if (quality == "sus2")
+        chord.intervals = {0, 2, 7};
+    else
+        throw std::invalid_argument("bad chord: " + name);
     return chord;
 }
 

@@ -27,9 +27,9 @@ constexpr std::array<BusMix, static_cast<size_t>(Part::Count)> kBuses = {{
     {0.26f, 0.1f, 0.35f, true},    // Lead
 }};
 
-constexpr float kTailSeconds = 5.0f;     // longest ring-out: reverb and echoes
+constexpr float kTailSeconds = 5.0f;  // longest ring-out: reverb and echoes
 constexpr float kReverbSeconds = 1.8f;
-constexpr float kSaturation = 1.6f;      // gentle master glue
+constexpr float kSaturation = 1.6f;  // gentle master glue
 
 void MixBus(const Stereo& bus, const BusMix& mix, Stereo& master, Stereo& reverbIn) {
     const float angle = (mix.pan + 1.0f) * kPi * 0.25f;

@@ -138,8 +138,7 @@ Score FloodedMetro() {
         "G5:2 G5:2 Bb5:2 G5:2 D6:4 C6:4  Bb5:2 A5:2 G5:4 D5:8  Eb5:2 G5:2 Bb5:4 G5:4 Eb5:4  F5:2 A5:2 C6:4 A5:4 F5:4 "
         "G5:2 G5:2 Bb5:2 G5:2 D6:4 C6:4  D6:4 Bb5:4 G5:8  C6:4 Eb6:4 G5:8  F#5:4 A5:4 D6:8";
     Melody(s, 8, riff, 0.8f);
-    Melody(s, 16,
-           "G5:8 Bb5:8  A5:8 C6:8  D6:12 C6:4  Bb5:16  G5:8 Bb5:8  A5:8 F5:8  F#5:8 A5:8  D6:12 r:4", 0.8f);
+    Melody(s, 16, "G5:8 Bb5:8  A5:8 C6:8  D6:12 C6:4  Bb5:16  G5:8 Bb5:8  A5:8 F5:8  F#5:8 A5:8  D6:12 r:4", 0.8f);
     Melody(s, 24, riff, 0.9f);
     return s;
 }
@@ -232,7 +231,8 @@ constexpr float kStageMusicHeadroomDb = 3.0f;
 
 void AddStageMusic(std::vector<SoundJob>& jobs) {
     using Composer = Score (*)();
-    static constexpr Composer kStages[] = {Dockyard7, RelayStation, BiolabAnnex, FloodedMetro, SkywayJunction, TheCitadel};
+    static constexpr Composer kStages[] = {Dockyard7,    RelayStation,   BiolabAnnex,
+                                           FloodedMetro, SkywayJunction, TheCitadel};
     for (int stage = 0; stage < 6; ++stage) {
         const std::string path = "data\\sound\\bgm\\bgm0" + std::to_string(stage + 4) + ".ogg";
         jobs.push_back({path, [compose = kStages[stage]] { return RenderScore(compose()); }, kStageMusicPeakDb,

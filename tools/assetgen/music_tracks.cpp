@@ -106,7 +106,10 @@ constexpr float kMusicQuality = 0.35f;
 }  // namespace
 
 void AddMusic(std::vector<SoundJob>& jobs) {
-    jobs.push_back({"data\\sound\\bgm\\bgm01.ogg", [] { return RenderScore(TitleTheme()); }, kEffectPeakDb, kMusicQuality});
-    jobs.push_back({"data\\sound\\bgm\\bgm02.ogg", [] { return RenderScore(MenuTheme()); }, kEffectPeakDb, kMusicQuality});
-    jobs.push_back({"data\\sound\\bgm\\bgm03.ogg", [] { return RenderScore(BattleTheme()); }, kEffectPeakDb, kMusicQuality});
+    jobs.push_back(
+        {"data\\sound\\bgm\\bgm01.ogg", [] { return RenderScore(TitleTheme()); }, kEffectPeakDb, kMusicQuality});
+    jobs.push_back(
+        {"data\\sound\\bgm\\bgm02.ogg", [] { return RenderScore(MenuTheme()); }, kEffectPeakDb, kMusicQuality});
+    jobs.push_back(
+        {"data\\sound\\bgm\\bgm03.ogg", [] { return RenderScore(BattleTheme()); }, kEffectPeakDb, kMusicQuality});
 }

@@ -14,11 +14,14 @@ void RingPath(cairo_t* cr, double cx, double cy) {
 }  // namespace
 
 void DrawPlayerRing(Canvas& canvas, double cx, double cy) {
-    SoftShadow(canvas, [&](cairo_t* lc) {
-        RingPath(lc, cx, cy);
-        cairo_set_line_width(lc, 4);
-        cairo_stroke(lc);
-    }, kPlayerColour.WithAlpha(0.8), 2);
+    SoftShadow(
+        canvas,
+        [&](cairo_t* lc) {
+            RingPath(lc, cx, cy);
+            cairo_set_line_width(lc, 4);
+            cairo_stroke(lc);
+        },
+        kPlayerColour.WithAlpha(0.8), 2);
     cairo_t* cr = canvas.cr();
     RingPath(cr, cx, cy);
     cairo_set_line_width(cr, 2);

@@ -65,8 +65,8 @@ void AddChime(Stereo& out, float start, const std::vector<float>& notes, float s
 struct SoundJob {
     std::string path;
     std::function<Stereo()> render;
-    float peakDb;   // normalised to this peak before encoding; silence stays silent
-    float quality;  // Vorbis VBR quality
+    float peakDb;             // normalised to this peak before encoding; silence stays silent
+    float quality;            // Vorbis VBR quality
     float headroomDb = 0.3f;  // decoded peaks may overshoot peakDb by this much before a re-encode
 };
 

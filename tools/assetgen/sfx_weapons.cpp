@@ -15,9 +15,9 @@ struct Gunshot {
     float thumpHz;     // low body of the report
     float thumpDecay;
     float thumpGain;
-    float tailDecay;   // the report rolling away
+    float tailDecay;  // the report rolling away
     float tailGain;
-    float cycleAt;     // seconds until the action is worked; 0 = none
+    float cycleAt;  // seconds until the action is worked; 0 = none
     float length;
 };
 
@@ -257,7 +257,8 @@ void AddWeaponSounds(std::vector<SoundJob>& jobs) {
     for (int w = 0; w < static_cast<int>(kGunshots.size()); ++w) {
         const Gunshot shot = kGunshots[w];
         const uint64_t seed = 7000 + 10 * w;
-        jobs.push_back({GunshotPath(w), [shot, seed] { return RenderGunshot(shot, seed); }, kFrequentPeakDb, kEffectQuality});
+        jobs.push_back(
+            {GunshotPath(w), [shot, seed] { return RenderGunshot(shot, seed); }, kFrequentPeakDb, kEffectQuality});
     }
     jobs.push_back({GunshotPath(17), RenderKnives, kFrequentPeakDb, kEffectQuality});
     jobs.push_back({GunshotPath(18), RenderHeatLauncher, kFrequentPeakDb, kEffectQuality});

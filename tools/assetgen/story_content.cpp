@@ -8,9 +8,7 @@
 
 static_assert(kNamedMissions == kMissionCount, "every mission has its name");
 
-Bilingual MissionTitle(int mission) {
-    return {kMissionNames[mission].english, kMissionNames[mission].japanese};
-}
+Bilingual MissionTitle(int mission) { return {kMissionNames[mission].english, kMissionNames[mission].japanese}; }
 
 const StageInfo kStages[kStageCount] = {
     {{"DOCKYARD 7", "第七造船ドック"}, "ARCHERS · RUNNERS · ROCKET BATTERY"},
@@ -47,12 +45,10 @@ const WeaponInfo kWeapons[kWeaponCount] = {
 };
 
 const LoadoutInfo kLoadouts[kLoadoutCount] = {
-    {{"VANGUARD", "先鋒"}, 1, {0, 11}},     {{"FALCON", "隼"}, 4, {9, 14}},
-    {{"RIFLEMAN", "小銃手"}, 1, {1, 9}},    {{"LIFELINE", "命綱"}, 3, {2, 9}},
-    {{"BULWARK", "防壁"}, 2, {5, 12}},      {{"OVERWATCH", "監視者"}, 4, {13, 16}},
-    {{"RAZOR", "剃刀"}, 1, {4, 17}},        {{"BASTION", "砦"}, 2, {7, 18}},
-    {{"SPECTRE", "亡霊"}, 4, {15, 10}},     {{"SHEPHERD", "牧者"}, 3, {6, 19}},
-    {{"GRENADIER", "擲弾兵"}, 3, {3, 21}},  {{"TEMPEST", "嵐"}, 2, {8, 20}},
+    {{"VANGUARD", "先鋒"}, 1, {0, 11}}, {{"FALCON", "隼"}, 4, {9, 14}},        {{"RIFLEMAN", "小銃手"}, 1, {1, 9}},
+    {{"LIFELINE", "命綱"}, 3, {2, 9}},  {{"BULWARK", "防壁"}, 2, {5, 12}},     {{"OVERWATCH", "監視者"}, 4, {13, 16}},
+    {{"RAZOR", "剃刀"}, 1, {4, 17}},    {{"BASTION", "砦"}, 2, {7, 18}},       {{"SPECTRE", "亡霊"}, 4, {15, 10}},
+    {{"SHEPHERD", "牧者"}, 3, {6, 19}}, {{"GRENADIER", "擲弾兵"}, 3, {3, 21}}, {{"TEMPEST", "嵐"}, 2, {8, 20}},
 };
 
 const Bilingual kPositionSkills[5] = {

@@ -11,13 +11,9 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-std::string StageNumber(int stage) {
-    return "STAGE " + TwoDigits(stage + 1);
-}
+std::string StageNumber(int stage) { return "STAGE " + TwoDigits(stage + 1); }
 
-std::string NumberedPath(const char* prefix, int index) {
-    return prefix + TwoDigits(index) + ".png";
-}
+std::string NumberedPath(const char* prefix, int index) { return prefix + TwoDigits(index) + ".png"; }
 
 void ScreenTitle(Canvas& canvas, double x, double y, const char* english, const char* japanese, double ruleEnd) {
     cairo_t* cr = canvas.cr();
@@ -39,11 +35,14 @@ void AddMarkerFrame(AssetSink& sink, const std::string& path, int innerW, int in
     const double inset = margin > 4 ? margin - 3.0 : 1.5;
     const double fw = w - 2 * inset, fh = h - 2 * inset;
     if (margin > 4) {
-        SoftShadow(canvas, [&](cairo_t* lc) {
-            cairo_rectangle(lc, inset, inset, fw, fh);
-            cairo_set_line_width(lc, 4);
-            cairo_stroke(lc);
-        }, palette::kTeal.WithAlpha(0.9), std::min(margin - 2, 12));
+        SoftShadow(
+            canvas,
+            [&](cairo_t* lc) {
+                cairo_rectangle(lc, inset, inset, fw, fh);
+                cairo_set_line_width(lc, 4);
+                cairo_stroke(lc);
+            },
+            palette::kTeal.WithAlpha(0.9), std::min(margin - 2, 12));
     }
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, inset, inset, fw, fh);
@@ -95,8 +94,13 @@ void WeaponSlot(cairo_t* cr, int slot, int weapon, double x) {
 void DrawNamePlate(Canvas& canvas, int loadout) {
     const LoadoutInfo& info = kLoadouts[loadout];
     const Rgba skill = SkillColour(info.positionClass);
-    SoftShadow(canvas, [](cairo_t* lc) { ChamferPath(lc, 4, 6, kNamePlateW - 8, kNamePlateH - 10, 14); cairo_fill(lc); },
-               {0, 0, 0, 0.7}, 6, 0, 2);
+    SoftShadow(
+        canvas,
+        [](cairo_t* lc) {
+            ChamferPath(lc, 4, 6, kNamePlateW - 8, kNamePlateH - 10, 14);
+            cairo_fill(lc);
+        },
+        {0, 0, 0, 0.7}, 6, 0, 2);
     cairo_t* cr = canvas.cr();
     Panel(cr, 2, 2, kNamePlateW - 4, kNamePlateH - 6, 14, palette::kTeal, 0.95);
     cairo_rectangle(cr, 2, 16, 5, kNamePlateH - 36);
@@ -120,7 +124,8 @@ void TileEdge(cairo_t* cr, double w, double h) {
 
 void SetShadeAcross(cairo_t* cr, double width, std::initializer_list<std::pair<double, double>> stops) {
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, width, 0);
-    for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(shade, offset, 0.01, 0.015, 0.02, alpha);
+    for (const auto& [offset, alpha] : stops)
+        cairo_pattern_add_color_stop_rgba(shade, offset, 0.01, 0.015, 0.02, alpha);
     cairo_set_source(cr, shade);
     cairo_pattern_destroy(shade);
 }

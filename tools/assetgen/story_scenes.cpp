@@ -165,7 +165,8 @@ void FloodedMetro(cairo_t* cr) {
         cairo_set_line_width(cr, 24 * s + 1);
         SetColour(cr, {0.09 + 0.01 * ring, 0.105 + 0.01 * ring, 0.125 + 0.01 * ring});
         cairo_stroke(cr);
-        for (double side : {-1.0, 1.0}) Beacon(cr, 640 + side * r * 0.8, kHorizon - r * 0.45, palette::kAmber, 18 * s + 2);
+        for (double side : {-1.0, 1.0})
+            Beacon(cr, 640 + side * r * 0.8, kHorizon - r * 0.45, palette::kAmber, 18 * s + 2);
     }
     VerticalGradient(cr, 470, kH, {0.03, 0.09, 0.1, 0.9}, {0.01, 0.03, 0.035, 1});
     cairo_rectangle(cr, 0, 470, kW, kH - 470);

@@ -177,8 +177,8 @@ private:
 
 // One channel of the reverb; the right channel uses slightly longer lines so
 // the two decorrelate into a wide image.
-void ReverbChannel(const std::vector<float>& in, std::vector<float>& out, size_t spread,
-                   float roomSeconds, float damping, float wet) {
+void ReverbChannel(const std::vector<float>& in, std::vector<float>& out, size_t spread, float roomSeconds,
+                   float damping, float wet) {
     static constexpr size_t kComb[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     static constexpr size_t kAllpass[] = {556, 441, 341, 225};
     std::vector<Comb> combs;

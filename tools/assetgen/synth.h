@@ -17,7 +17,10 @@ struct Stereo {
     Stereo() = default;
     explicit Stereo(size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
     size_t Frames() const { return left.size(); }
-    void Resize(size_t frames) { left.resize(frames, 0.0f); right.resize(frames, 0.0f); }
+    void Resize(size_t frames) {
+        left.resize(frames, 0.0f);
+        right.resize(frames, 0.0f);
+    }
 };
 
 size_t SecondsToFrames(float seconds);
@@ -30,7 +33,7 @@ public:
     explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
     uint32_t NextU32();
     float Unit() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }  // 0..1
-    float Noise() { return Unit() * 2.0f - 1.0f; }                                         // -1..1
+    float Noise() { return Unit() * 2.0f - 1.0f; }                                      // -1..1
 
 private:
     uint64_t state_;
@@ -55,9 +58,18 @@ private:
 class Svf {
 public:
     void Set(float cutoffHz, float resonance);  // resonance 0 (none) .. ~0.95
-    float Low(float x) { Tick(x); return low_; }
-    float Band(float x) { Tick(x); return band_; }
-    float High(float x) { Tick(x); return high_; }
+    float Low(float x) {
+        Tick(x);
+        return low_;
+    }
+    float Band(float x) {
+        Tick(x);
+        return band_;
+    }
+    float High(float x) {
+        Tick(x);
+        return high_;
+    }
 
 private:
     void Tick(float x);

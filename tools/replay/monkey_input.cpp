@@ -17,8 +17,7 @@ public:
     bool OneIn(int n) { return UpTo(n - 1) == 0; }
 
 private:
-    uint64_t Next()
-    {
+    uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -37,8 +36,7 @@ constexpr int kEscapeKey = KEY_ESCAPE;
 constexpr int kFramesPerEscape = 400;
 constexpr int kFramesPerClose = 2500;
 
-std::vector<int> KeysButEscape()
-{
+std::vector<int> KeysButEscape() {
     std::vector<int> keys = ScriptKeyCodes();
     std::erase(keys, kEscapeKey);
     return keys;
@@ -51,8 +49,7 @@ class PadMonkey {
 public:
     explicit PadMonkey(uint64_t seed) : chance_(seed ^ kPadSeedSalt) {}
 
-    void Frame(int frame, std::vector<ScriptEvent>& events)
-    {
+    void Frame(int frame, std::vector<ScriptEvent>& events) {
         if (chance_.OneIn(connected_ ? kFramesPerUnplug : kFramesPerPlug)) {
             connected_ = !connected_;
             events.push_back({connected_ ? ScriptEvent::PadConnect : ScriptEvent::PadDisconnect, frame});
@@ -84,8 +81,7 @@ class Monkey {
 public:
     explicit Monkey(uint64_t seed) : chance_(seed ^ kSeedSalt), keys_(KeysButEscape()), pad_(seed) {}
 
-    void Frame(int frame, std::vector<ScriptEvent>& events)
-    {
+    void Frame(int frame, std::vector<ScriptEvent>& events) {
         ReleaseKeys(frame, events);
         if (chance_.OneIn(2)) MoveMouse(frame, events);
         ToggleButton(0, 6, frame, events);
@@ -97,8 +93,7 @@ public:
     }
 
 private:
-    void MoveMouse(int frame, std::vector<ScriptEvent>& events)
-    {
+    void MoveMouse(int frame, std::vector<ScriptEvent>& events) {
         if (chance_.OneIn(4)) {  // anywhere, a little beyond the window too
             x_ = chance_.UpTo(1400) - 60;
             y_ = chance_.UpTo(840) - 60;
@@ -109,23 +104,20 @@ private:
         events.push_back({ScriptEvent::Mouse, frame, x_, y_});
     }
 
-    void ToggleButton(int button, int oneIn, int frame, std::vector<ScriptEvent>& events)
-    {
+    void ToggleButton(int button, int oneIn, int frame, std::vector<ScriptEvent>& events) {
         if (!chance_.OneIn(oneIn)) return;
         buttonDown_[button] = !buttonDown_[button];
         events.push_back({buttonDown_[button] ? ScriptEvent::ButtonDown : ScriptEvent::ButtonUp, frame, button});
     }
 
     // Mostly a tap (up again at the next frame), sometimes held for a while.
-    void PressKey(int code, int frame, std::vector<ScriptEvent>& events)
-    {
+    void PressKey(int code, int frame, std::vector<ScriptEvent>& events) {
         if (releaseAt_[code] != 0) return;
         events.push_back({ScriptEvent::KeyDown, frame, code});
         releaseAt_[code] = frame + 1 + (chance_.OneIn(3) ? chance_.UpTo(kLongestHoldFrames) : 0);
     }
 
-    void ReleaseKeys(int frame, std::vector<ScriptEvent>& events)
-    {
+    void ReleaseKeys(int frame, std::vector<ScriptEvent>& events) {
         for (int code = 0; code < 256; ++code) {
             if (releaseAt_[code] != frame) continue;
             events.push_back({ScriptEvent::KeyUp, frame, code});
@@ -144,8 +136,7 @@ private:
 
 }  // namespace
 
-std::vector<ScriptEvent> MonkeyEvents(uint64_t seed, int frames)
-{
+std::vector<ScriptEvent> MonkeyEvents(uint64_t seed, int frames) {
     std::vector<ScriptEvent> events;
     Monkey monkey(seed);
     for (int frame = 1; frame <= frames; ++frame) monkey.Frame(frame, events);

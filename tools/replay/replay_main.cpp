@@ -1,11 +1,11 @@
 // osterwyn-replay: runs the game headless and deterministic, frame by frame,
 // with scripted input, and prints state dumps and screenshots.
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "monkey_input.h"
 #include "platform/archive.h"
@@ -25,37 +25,32 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kPlaybackStopped = 1;  // a recording that did not play to its end the same
 
-int Fail(const std::string& message)
-{
+int Fail(const std::string& message) {
     std::fprintf(stderr, "osterwyn-replay: %s\n", message.c_str());
     return kBadUsage;
 }
 
-void ApplyEvent(const ScriptEvent& event)
-{
+void ApplyEvent(const ScriptEvent& event) {
     switch (event.kind) {
-    case ScriptEvent::Mouse: HeadlessSetMouse(event.a, event.b); break;
-    case ScriptEvent::KeyDown: HeadlessSetKey(event.a, true); break;
-    case ScriptEvent::KeyUp: HeadlessSetKey(event.a, false); break;
-    case ScriptEvent::ButtonDown: HeadlessSetMouseButton(event.a, true); break;
-    case ScriptEvent::ButtonUp: HeadlessSetMouseButton(event.a, false); break;
-    case ScriptEvent::Close: HeadlessClickClose(); break;
-    case ScriptEvent::PadConnect: HeadlessSetPadConnected(true); break;
-    case ScriptEvent::PadDisconnect: HeadlessSetPadConnected(false); break;
-    case ScriptEvent::PadButton: HeadlessSetPadButton(event.a, event.b != 0); break;
-    case ScriptEvent::PadAxis: HeadlessSetPadAxis(event.a, event.b); break;
+        case ScriptEvent::Mouse: HeadlessSetMouse(event.a, event.b); break;
+        case ScriptEvent::KeyDown: HeadlessSetKey(event.a, true); break;
+        case ScriptEvent::KeyUp: HeadlessSetKey(event.a, false); break;
+        case ScriptEvent::ButtonDown: HeadlessSetMouseButton(event.a, true); break;
+        case ScriptEvent::ButtonUp: HeadlessSetMouseButton(event.a, false); break;
+        case ScriptEvent::Close: HeadlessClickClose(); break;
+        case ScriptEvent::PadConnect: HeadlessSetPadConnected(true); break;
+        case ScriptEvent::PadDisconnect: HeadlessSetPadConnected(false); break;
+        case ScriptEvent::PadButton: HeadlessSetPadButton(event.a, event.b != 0); break;
+        case ScriptEvent::PadAxis: HeadlessSetPadAxis(event.a, event.b); break;
     }
 }
 
 class Replay {
 public:
     Replay(const ReplayOptions& options, std::vector<ScriptEvent> events)
-        : options_(options), events_(std::move(events))
-    {
-    }
+        : options_(options), events_(std::move(events)) {}
 
-    int Run()
-    {
+    int Run() {
         HeadlessConfig config;
         config.seed = options_.seed;
         EnableHeadless(config);
@@ -78,16 +73,14 @@ public:
 
 private:
     // --record or --play: the run's recording begins with its first frame.
-    bool StartRecording(std::string& error)
-    {
+    bool StartRecording(std::string& error) {
         if (!options_.playFile.empty()) return StartPlayingRun(options_.playFile, options_.dataFile, start_, error);
         return options_.recordFile.empty() || StartRecordingRun(options_.recordFile, options_.dataFile, start_, error);
     }
 
     // Random input quits the game now and then: the soak plays on from the
     // start until its frames are done (unless a start shows no frame at all).
-    int RunUntilFramesAreDone()
-    {
+    int RunUntilFramesAreDone() {
         for (;;) {
             const int framesBefore = PresentedFrames();
             const int result = RunProgram(start_);
@@ -96,26 +89,22 @@ private:
         }
     }
 
-    void ApplyEventsFor(int frame)
-    {
+    void ApplyEventsFor(int frame) {
         while (nextEvent_ < events_.size() && events_[nextEvent_].frame <= frame) ApplyEvent(events_[nextEvent_++]);
     }
 
     // Frames without a screenshot are not drawn into pixels at all.
-    bool ScreenshotDue(int frame) const
-    {
+    bool ScreenshotDue(int frame) const {
         return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
                            [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
     }
 
-    bool DumpWanted(int frame) const
-    {
+    bool DumpWanted(int frame) const {
         const bool every = options_.dumpEvery > 0 && frame % options_.dumpEvery == 0;
         return every || std::find(options_.dumpAt.begin(), options_.dumpAt.end(), frame) != options_.dumpAt.end();
     }
 
-    void AfterFrame(int frame)
-    {
+    void AfterFrame(int frame) {
         if (DumpWanted(frame)) {
             const std::string& line = DumpLine(frame);
             std::fwrite(line.data(), 1, line.size(), stdout);
@@ -141,8 +130,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string error;
     std::optional<ReplayOptions> parsed = ParseReplayOptions(argc, argv, error);
     if (!parsed) return Fail(error);

@@ -6,15 +6,13 @@
 namespace {
 
 template <typename T>
-bool ParseNumber(std::string_view text, T& value)
-{
+bool ParseNumber(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-bool ParseIntList(std::string_view text, std::vector<int>& values)
-{
+bool ParseIntList(std::string_view text, std::vector<int>& values) {
     while (true) {
         const size_t comma = text.find(',');
         int value = 0;
@@ -30,8 +28,7 @@ struct Range {
 };
 
 // battle:STAGE,LOADOUT,LEVEL,MODE with stage 0..6, loadout 0..11, level 0..3, mode 0..2
-bool ParseBattleStart(std::string_view text, StartOptions& start)
-{
+bool ParseBattleStart(std::string_view text, StartOptions& start) {
     std::vector<int> values;
     if (!ParseIntList(text, values) || values.size() != 4) return false;
     constexpr Range kRanges[4] = {{0, 6}, {0, 11}, {0, 3}, {0, 2}};
@@ -42,14 +39,13 @@ bool ParseBattleStart(std::string_view text, StartOptions& start)
     return true;
 }
 
-bool ParseStart(std::string_view text, StartOptions& start)
-{
+bool ParseStart(std::string_view text, StartOptions& start) {
     struct Named {
         std::string_view name;
         StartScene scene;
     };
     constexpr Named kNamedStarts[] = {
-        {"title", StartScene::Title},  {"tutorial", StartScene::Tutorial}, {"setup", StartScene::Setup},
+        {"title", StartScene::Title},       {"tutorial", StartScene::Tutorial}, {"setup", StartScene::Setup},
         {"missions", StartScene::Missions}, {"records", StartScene::Records},
     };
     for (const Named& named : kNamedStarts) {
@@ -61,8 +57,7 @@ bool ParseStart(std::string_view text, StartOptions& start)
     return text.starts_with(kBattle) && ParseBattleStart(text.substr(kBattle.size()), start);
 }
 
-bool ParseScreenshot(std::string_view text, ScreenshotRequest& request)
-{
+bool ParseScreenshot(std::string_view text, ScreenshotRequest& request) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
     request.file = std::string(text.substr(colon + 1));
@@ -70,8 +65,7 @@ bool ParseScreenshot(std::string_view text, ScreenshotRequest& request)
 }
 
 // Applies one option with its value; false when the value is not valid.
-bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& options)
-{
+bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& options) {
     if (name == "--seed") return ParseNumber(value, options.seed);
     if (name == "--frames") {
         options.framesGiven = true;
@@ -98,8 +92,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
     return true;
 }
 
-bool KnownOption(std::string_view name)
-{
+bool KnownOption(std::string_view name) {
     for (std::string_view known : {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every",
                                    "--screenshot", "--workdir", "--data", "--monkey", "--record", "--play"}) {
         if (name == known) return true;
@@ -108,8 +101,7 @@ bool KnownOption(std::string_view name)
 }
 
 // A recording brings its own seed, start and input; random input would break a record.
-std::string ClashingOption(const std::vector<std::string_view>& given, const ReplayOptions& options)
-{
+std::string ClashingOption(const std::vector<std::string_view>& given, const ReplayOptions& options) {
     for (std::string_view name : given) {
         const bool ownedByRecording = name == "--seed" || name == "--start" || name == "--script" || name == "--monkey";
         if (!options.playFile.empty() && ownedByRecording) {
@@ -123,8 +115,7 @@ std::string ClashingOption(const std::vector<std::string_view>& given, const Rep
 
 }  // namespace
 
-std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error)
-{
+std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error) {
     ReplayOptions options;
     std::vector<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
@@ -154,8 +145,7 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
     return options;
 }
 
-const char* ReplayUsage()
-{
+const char* ReplayUsage() {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
            "                       [--workdir DIR] [--data FILE] [--monkey N] [--record FILE]\n"

@@ -16,54 +16,72 @@ struct KeyName {
 };
 
 constexpr KeyName kKeys[] = {
-    {"escape", KEY_ESCAPE}, {"1", KEY_1},           {"2", KEY_2},         {"backspace", KEY_BACKSPACE},
-    {"w", KEY_W},           {"a", KEY_A},           {"s", KEY_S},         {"d", KEY_D},
-    {"r", KEY_R},           {"y", KEY_Y},           {"lbracket", KEY_LBRACKET}, {"rbracket", KEY_RBRACKET},
-    {"return", KEY_RETURN}, {"lshift", KEY_LSHIFT}, {"c", KEY_C},         {"n", KEY_N},
+    {"escape", KEY_ESCAPE},
+    {"1", KEY_1},
+    {"2", KEY_2},
+    {"backspace", KEY_BACKSPACE},
+    {"w", KEY_W},
+    {"a", KEY_A},
+    {"s", KEY_S},
+    {"d", KEY_D},
+    {"r", KEY_R},
+    {"y", KEY_Y},
+    {"lbracket", KEY_LBRACKET},
+    {"rbracket", KEY_RBRACKET},
+    {"return", KEY_RETURN},
+    {"lshift", KEY_LSHIFT},
+    {"c", KEY_C},
+    {"n", KEY_N},
     {"space", KEY_SPACE},
 };
 
 constexpr const char* kPadButtonNames[PAD_BUTTON_COUNT] = {
-    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
-    "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
 };
 constexpr const char* kPadAxisNames[PAD_AXIS_COUNT] = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger",
 };
 
 template <size_t N>
-int IndexOf(const char* const (&names)[N], std::string_view name)
-{
+int IndexOf(const char* const (&names)[N], std::string_view name) {
     for (size_t i = 0; i < N; ++i) {
         if (name == names[i]) return static_cast<int>(i);
     }
     return -1;
 }
 
-int KeyCodeOf(std::string_view name)
-{
+int KeyCodeOf(std::string_view name) {
     for (const KeyName& key : kKeys) {
         if (key.name == name) return key.code;
     }
     return -1;
 }
 
-bool ParseInt(const std::string& text, int& value)
-{
+bool ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-int ButtonOf(std::string_view name)
-{
-    return name == "left" ? 0 : name == "right" ? 1 : -1;
-}
+int ButtonOf(std::string_view name) { return name == "left" ? 0 : name == "right" ? 1 : -1; }
 
 // pad connect | disconnect | button NAME down|up | axis NAME VALUE
 bool ParsePadEvent(int frame, const std::vector<std::string>& words, std::vector<ScriptEvent>& events,
-                   std::string& reason)
-{
+                   std::string& reason) {
     const std::string what = words.size() > 2 ? words[2] : "";
     const size_t argCount = words.size() > 3 ? words.size() - 3 : 0;
     if ((what == "connect" || what == "disconnect") && words.size() == 3) {
@@ -98,8 +116,8 @@ bool ParsePadEvent(int frame, const std::vector<std::string>& words, std::vector
 }
 
 // Parses the words after FRAME; false with a reason.
-bool ParseEvent(int frame, const std::vector<std::string>& words, std::vector<ScriptEvent>& events, std::string& reason)
-{
+bool ParseEvent(int frame, const std::vector<std::string>& words, std::vector<ScriptEvent>& events,
+                std::string& reason) {
     const std::string& name = words[1];
     if (name == "pad") return ParsePadEvent(frame, words, events, reason);
     const size_t argCount = words.size() - 2;
@@ -158,8 +176,7 @@ bool ParseEvent(int frame, const std::vector<std::string>& words, std::vector<Sc
     return false;
 }
 
-std::vector<std::string> Words(const std::string& line)
-{
+std::vector<std::string> Words(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
@@ -168,31 +185,24 @@ std::vector<std::string> Words(const std::string& line)
 
 }  // namespace
 
-std::vector<int> ScriptKeyCodes()
-{
+std::vector<int> ScriptKeyCodes() {
     std::vector<int> codes;
     for (const KeyName& key : kKeys) codes.push_back(key.code);
     return codes;
 }
 
-const char* PadButtonName(int button)
-{
+const char* PadButtonName(int button) {
     return button >= 0 && button < PAD_BUTTON_COUNT ? kPadButtonNames[button] : "";
 }
 
-const char* PadAxisName(int axis)
-{
-    return axis >= 0 && axis < PAD_AXIS_COUNT ? kPadAxisNames[axis] : "";
-}
+const char* PadAxisName(int axis) { return axis >= 0 && axis < PAD_AXIS_COUNT ? kPadAxisNames[axis] : ""; }
 
-void SortByFrame(std::vector<ScriptEvent>& events)
-{
+void SortByFrame(std::vector<ScriptEvent>& events) {
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& x, const ScriptEvent& y) { return x.frame < y.frame; });
 }
 
-std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error)
-{
+std::optional<std::vector<ScriptEvent>> ParseScript(const std::string& text, std::string& error) {
     std::vector<ScriptEvent> events;
     std::istringstream lines(text);
     int lineNumber = 0;

@@ -6,7 +6,18 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum Kind { Mouse, KeyDown, KeyUp, ButtonDown, ButtonUp, Close, PadConnect, PadDisconnect, PadButton, PadAxis } kind;
+    enum Kind {
+        Mouse,
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        Close,
+        PadConnect,
+        PadDisconnect,
+        PadButton,
+        PadAxis
+    } kind;
     int frame;  // applied before this frame samples input
     int a = 0;  // x, key code, button (0 left, 1 right), pad button or pad axis
     int b = 0;  // y, pad button down (1) or up (0), pad axis value

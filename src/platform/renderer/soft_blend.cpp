@@ -23,7 +23,6 @@ void BlendRow(uint32_t* target, const uint32_t* source, int count, const RowBlen
     BlendBlock({target, 0, source, 0, count, 1}, blend);
 }
 
-void BlendWalk(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk,
-               const RowBlend& blend) {
+void BlendWalk(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk, const RowBlend& blend) {
     ActiveKernels().walk(target, count, frame, stride, walk, blend);
 }

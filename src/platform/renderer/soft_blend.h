@@ -6,11 +6,11 @@
 #include <cstdint>
 
 enum class BlendRule : uint8_t {
-    Copy,            // the source as it is
-    PixelAlpha,      // the source's alpha, blend value 255
-    FadedPixelAlpha, // the source's alpha scaled by the blend value
-    FadedOpaque,     // alpha ignored, the blend value alone
-    Exact,           // the transformed blit's own rounding, see BlendExact
+    Copy,             // the source as it is
+    PixelAlpha,       // the source's alpha, blend value 255
+    FadedPixelAlpha,  // the source's alpha scaled by the blend value
+    FadedOpaque,      // alpha ignored, the blend value alone
+    Exact,            // the transformed blit's own rounding, see BlendExact
 };
 
 // The first four rules repeat the arithmetic of SDL's software blitters bit
@@ -44,8 +44,7 @@ struct FixedWalk {
 // Mixes `count` target pixels with the Exact rule, each with the source pixel
 // the walk is on at that step: frame[(v >> 16) * stride + (u >> 16)]. Every
 // step must land inside the frame.
-void BlendWalk(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk,
-               const RowBlend& blend);
+void BlendWalk(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk, const RowBlend& blend);
 
 // The transformed blit's mix: alpha / 255, exactly rounded, two channels per
 // multiply; (x + 128 + ((x + 128) >> 8)) >> 8 is x / 255 rounded for every

@@ -8,8 +8,7 @@
 
 struct BlendKernels {
     void (*block)(const PixelBlock& block, const RowBlend& blend);
-    void (*walk)(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk,
-                 const RowBlend& blend);
+    void (*walk)(uint32_t* target, int count, const uint32_t* frame, int stride, FixedWalk walk, const RowBlend& blend);
 };
 
 extern const BlendKernels kPortableKernels;

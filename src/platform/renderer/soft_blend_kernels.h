@@ -90,9 +90,7 @@ struct MixKernels {
         int stride;
         FixedWalk walk;
         Ints laneU, laneV;  // each lane's offset within a step
-        Pixels Step(int x) const {
-            return Fetch((walk.u + x * walk.stepU) + laneU, (walk.v + x * walk.stepV) + laneV);
-        }
+        Pixels Step(int x) const { return Fetch((walk.u + x * walk.stepU) + laneU, (walk.v + x * walk.stepV) + laneV); }
         Pixels At(Ints steps) const { return Fetch(walk.u + steps * walk.stepU, walk.v + steps * walk.stepV); }
         Pixels Fetch(Ints u, Ints v) const { return V::Gather(frame, (v >> 16) * stride + (u >> 16)); }
     };
@@ -177,7 +175,8 @@ struct MixKernels {
     // (source * value + target * (256 - value)) / 256, rounded down.
     static void FadedOpaqueBlock(const PixelBlock& block, uint16_t value) {
         const uint16_t keep = 256 - value;
-        MixBlock(block, kNothingNegligible, [value, keep](Lanes s, Lanes d, Lanes) { return (s * value + d * keep) >> 8; });
+        MixBlock(block, kNothingNegligible,
+                 [value, keep](Lanes s, Lanes d, Lanes) { return (s * value + d * keep) >> 8; });
     }
 
     // (source * alpha + target * (255 - alpha)) / 255 rounded, alpha as

@@ -14,8 +14,7 @@ struct PortableVectors : VectorsOf<4> {
 
     static Lanes MultiplyHigh(Lanes x, uint16_t factor) {
 #ifdef __SSE2__
-        return reinterpret_cast<Lanes>(
-            _mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(short(factor))));
+        return reinterpret_cast<Lanes>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(short(factor))));
 #else
         Lanes high;
         for (int i = 0; i < 8; ++i) high[i] = uint16_t((uint32_t(x[i]) * factor) >> 16);

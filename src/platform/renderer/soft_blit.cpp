@@ -10,7 +10,9 @@ namespace {
 
 uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
-uint32_t Lerp(uint32_t from, uint32_t to, uint32_t weight256) { return (from * (256 - weight256) + to * weight256) >> 8; }
+uint32_t Lerp(uint32_t from, uint32_t to, uint32_t weight256) {
+    return (from * (256 - weight256) + to * weight256) >> 8;
+}
 
 // Bilinear sample at (u, v) in source pixels (texel centres at +0.5), clamped
 // to the frame so that neighbouring frames of a sheet never bleed in.
@@ -160,28 +162,31 @@ __attribute__((target_clones("avx2", "default")))
 void BlitTransformed(SDL_Surface* target, const SoftBlit& blit, const RowRange& rows) {
     const SDL_Rect& s = blit.source;
     // Inlined, so that the row's work is part of each CPU-specific copy.
-    ForEachTurnedRow(target->w, target->h, blit, rows, [&](int y, int x, int count, float u, float v,
-                                                          const TurnedWalk& w) WALK_CLIP_LAMBDA {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
-        if (blit.bilinear) {
-            for (int end = x + count; x < end; ++x, u += w.duDx, v += w.dvDx) {
-                if (u < 0 || v < 0 || u >= s.w || v >= s.h) continue;
-                const uint32_t pixel = SampleBilinear(blit, u, v);
-                BlendExact(row[x], pixel, ((blit.useAlpha ? pixel >> 24 : 255) * blit.alpha + 127) / 255);
+    ForEachTurnedRow(
+        target->w, target->h, blit, rows,
+        [&](int y, int x, int count, float u, float v, const TurnedWalk& w) WALK_CLIP_LAMBDA {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
+            if (blit.bilinear) {
+                for (int end = x + count; x < end; ++x, u += w.duDx, v += w.dvDx) {
+                    if (u < 0 || v < 0 || u >= s.w || v >= s.h) continue;
+                    const uint32_t pixel = SampleBilinear(blit, u, v);
+                    BlendExact(row[x], pixel, ((blit.useAlpha ? pixel >> 24 : 255) * blit.alpha + 127) / 255);
+                }
+                return;
             }
-            return;
-        }
-        int begin = 0, end = 0;
-        FixedWalk walk{};
-        if (InsideStretch(w, u, v, count, begin, end, walk)) DrawNearestRow(row + x + begin, end - begin, blit, walk);
-    });
+            int begin = 0, end = 0;
+            FixedWalk walk{};
+            if (InsideStretch(w, u, v, count, begin, end, walk))
+                DrawNearestRow(row + x + begin, end - begin, blit, walk);
+        });
 }
 
 void ListTurnedRows(int width, int height, const SoftBlit& blit, std::vector<TurnedRow>& rows) {
-    ForEachTurnedRow(width, height, blit, RowRange{}, [&](int y, int x, int count, float u, float v,
-                                                         const TurnedWalk& w) {
-        int begin = 0, end = 0;
-        FixedWalk walk{};
-        if (InsideStretch(w, u, v, count, begin, end, walk)) rows.push_back({y, x + begin, end - begin, walk});
-    });
+    ForEachTurnedRow(width, height, blit, RowRange{},
+                     [&](int y, int x, int count, float u, float v, const TurnedWalk& w) {
+                         int begin = 0, end = 0;
+                         FixedWalk walk{};
+                         if (InsideStretch(w, u, v, count, begin, end, walk))
+                             rows.push_back({y, x + begin, end - begin, walk});
+                     });
 }

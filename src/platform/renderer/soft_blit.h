@@ -15,14 +15,14 @@ struct SoftBlit {
     const uint32_t* pixels;  // 0xAARRGGBB source picture
     int stride;              // pixels per source row
     SDL_Rect source;
-    SDL_FRect destination;   // before rotation
-    double angle;            // radians, clockwise
-    SDL_FPoint centre;       // relative to the destination corner
+    SDL_FRect destination;  // before rotation
+    double angle;           // radians, clockwise
+    SDL_FPoint centre;      // relative to the destination corner
     bool mirror;
-    bool useAlpha;           // false: the source counts as opaque
-    uint8_t alpha;           // blend value
+    bool useAlpha;  // false: the source counts as opaque
+    uint8_t alpha;  // blend value
     bool bilinear;
-    SDL_Rect visible;        // within `source`: no pixel outside it has alpha (used when honouring alpha)
+    SDL_Rect visible;  // within `source`: no pixel outside it has alpha (used when honouring alpha)
 };
 
 // Draws the blit's rows within `rows`.

@@ -15,7 +15,7 @@ struct SoftCopy {
     const uint32_t* pixels;  // 0xAARRGGBB source picture
     int stride;              // pixels per source row
     SDL_Rect source;
-    int x, y;                // where the frame's top-left corner lands
+    int x, y;  // where the frame's top-left corner lands
     RowBlend blend;
 };
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/renderer/parallel_parts.h"
 #include "platform/platform_state.h"
+#include "platform/renderer/parallel_parts.h"
 #include "platform/renderer/turned_cache.h"
 
 namespace {
@@ -110,8 +110,8 @@ std::vector<RowRange> SharedOut(int parts) {
     int top = 0;
     for (int part = 1; part <= parts; ++part) {
         const double share = before[GAME_HEIGHT] * part / parts;
-        const int bottom = part == parts ? GAME_HEIGHT
-                                         : int(std::lower_bound(before.begin(), before.end(), share) - before.begin());
+        const int bottom =
+            part == parts ? GAME_HEIGHT : int(std::lower_bound(before.begin(), before.end(), share) - before.begin());
         ranges.push_back({top, bottom});
         top = bottom;
     }
@@ -181,7 +181,8 @@ void QueueSoftDraw(const SoftCopy& copy) {
 void QueueSoftDraw(const SoftBlit& blit) {
     if (const Resampled* picture = FindResampled(blit, GAME_WIDTH, GAME_HEIGHT)) {
         const RowRange rows = picture->Rows();
-        const double work = kStraightPixelCost * double(picture->pixels.size()) + kStraightRowCost * (rows.bottom - rows.top);
+        const double work =
+            kStraightPixelCost * double(picture->pixels.size()) + kStraightRowCost * (rows.bottom - rows.top);
         queue_.push_back({ResampledBlit{picture, blit.alpha}, rows, work});
         return;
     }

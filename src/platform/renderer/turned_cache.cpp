@@ -110,9 +110,7 @@ void Resample(const SoftBlit& blit, int width, int height, Resampled& picture) {
 
 }  // namespace
 
-RowRange Resampled::Rows() const {
-    return rows.empty() ? RowRange{0, 0} : RowRange{rows.front().y, rows.back().y + 1};
-}
+RowRange Resampled::Rows() const { return rows.empty() ? RowRange{0, 0} : RowRange{rows.front().y, rows.back().y + 1}; }
 
 const Resampled* FindResampled(const SoftBlit& blit, int width, int height) {
     if (blit.bilinear || blit.alpha == 0) return nullptr;
@@ -138,7 +136,8 @@ void DrawResampled(SDL_Surface* target, const Resampled& picture, uint8_t alpha,
     auto row = std::lower_bound(picture.rows.begin(), picture.rows.end(), rows.top,
                                 [](const Resampled::Row& row, int y) { return row.y < y; });
     for (; row != picture.rows.end() && row->y < std::min(rows.bottom, target->h); ++row) {
-        auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(row->y) * target->pitch);
+        auto* line =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(row->y) * target->pitch);
         BlendRow(line + row->x, &picture.pixels[row->first], row->count, blend);
     }
 }

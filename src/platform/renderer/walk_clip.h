@@ -28,7 +28,8 @@ public:
             return;
         }
         // Rounding keeps the order of the quotients, so the sign of the step says which one enters.
-        const float enter = step_ > 0 ? 0.0f - start : limit_ - start, leave = step_ > 0 ? limit_ - start : 0.0f - start;
+        const float enter = step_ > 0 ? 0.0f - start : limit_ - start,
+                    leave = step_ > 0 ? limit_ - start : 0.0f - start;
         first = std::max(first, int(std::max(0.0f, Floor(enter) - 1)));
         last = std::min(last, int(std::min(float(count), Ceil(leave) + 1)));
     }
