@@ -49,7 +49,8 @@ void QueueImages() {
     for (const ImageManifestEntry& entry : ImageManifest()) LoadManifestImage(entry);
 }
 
-// Music stays compressed in memory; effects are decoded when they load.
+// Music stays compressed in memory; effects are held decoded, their samples
+// made on a worker once they have loaded.
 void QueueSounds() {
     SetSoundLoadMode(SOUND_LOAD_COMPRESSED);
     LoadManifestSounds(MusicManifest());
