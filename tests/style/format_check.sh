@@ -3,7 +3,8 @@
 # match .clang-format. In a git checkout the changed files are those of the
 # commits after the one that last changed .clang-format (when it changes, the
 # whole tree is formatted in the same commit) and those changed in the working
-# tree; outside git every file is checked.
+# tree; outside git, or where no commit changed .clang-format, every
+# file is checked.
 # Usage: format_check.sh SOURCE_DIR
 set -uo pipefail
 root="$1"
@@ -15,12 +16,12 @@ fi
 
 is_source() { grep -E '\.(c|cpp|h)$' | grep -E '^(src|tests|bench|tools|fuzz)/'; }
 
+formatted=""
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    formatted=$(git log -1 --format=%H -- .clang-format)
-    if [ -z "$formatted" ]; then
-        echo "format_check: .clang-format is not committed" >&2
-        exit 1
-    fi
+    # Empty when no commit of the history changed it: then every file is checked.
+    formatted=$(git log -1 --format=%H -- .clang-format 2>/dev/null)
+fi
+if [ -n "$formatted" ]; then
     mapfile -t files < <({ git diff --name-only --diff-filter=d "$formatted" --
                            git ls-files --others --exclude-standard; } | is_source | sort -u)
 else
