@@ -4,6 +4,13 @@
 // an image is deleted right after being drawn.
 #include "platform/renderer/soft_queue.h"
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/renderer/parallel_parts.h"
+
 #include "platform_test_support.h"
 
 namespace platform_test {
@@ -62,6 +69,25 @@ TEST_F(DrawQueue, OnlyAWholeOpaqueBackgroundHidesWhatCameBefore) {
     FlipScreen();
     EXPECT_EQ(Pixel(0, 360), kGreen);
     EXPECT_EQ(Pixel(3, 360), kRed);
+}
+
+// The calling thread runs the parts no helper has woken for; either way each
+// part of each job runs exactly once, before RunInParts returns.
+TEST(ParallelParts, EveryPartRunsOnceWhoeverTakesIt) {
+    for (const bool callerSlow : {false, true}) {
+        for (int parts = 1; parts <= 4; ++parts) {
+            for (int job = 0; job < 100; ++job) {
+                std::array<std::atomic<int>, 4> runs{};
+                RunInParts(parts, [&](int part) {
+                    if (part == 0 && callerSlow) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                    ++runs[size_t(part)];
+                });
+                for (int part = 0; part < 4; ++part)
+                    ASSERT_EQ(runs[size_t(part)], part < parts ? 1 : 0)
+                        << "part " << part << " of " << parts << ", caller slow " << callerSlow;
+            }
+        }
+    }
 }
 
 }  // namespace

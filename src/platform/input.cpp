@@ -27,6 +27,16 @@ struct ScriptedInput {
 ScriptedInput scripted_;
 TapLatch taps_;  // real window only: scripted input has no presses between samplings
 
+// The game pixel the system cursor was last read on or moved to. The game
+// puts the cursor back where it read it every frame; moving it there again
+// would cost two round trips to the display (SDL waits for the server on
+// each move), which a busy display turns into a dropped frame.
+struct KnownPointer {
+    bool known = false;
+    int x = 0, y = 0;
+};
+KnownPointer pointer_;
+
 bool Live() { return Platform().initialised && !Platform().headless; }
 
 // Sees every press as SDL queues it, however soon it is released.
@@ -87,6 +97,7 @@ void ReadInputDevices(InputSnapshot& now) {
     int windowX = 0, windowY = 0;
     const Uint32 state = SDL_GetMouseState(&windowX, &windowY);
     WindowToGame(windowX, windowY, &now.mouseX, &now.mouseY);
+    pointer_ = {true, now.mouseX, now.mouseY};
     const bool left = taps_.Down(TapLatch::kLeftButton, (state & SDL_BUTTON_LMASK) != 0);
     const bool right = taps_.Down(TapLatch::kRightButton, (state & SDL_BUTTON_RMASK) != 0);
     now.buttons = (left ? 1 : 0) | (right ? 2 : 0);
@@ -95,14 +106,16 @@ void ReadInputDevices(InputSnapshot& now) {
 void MoveDeviceMouse(int x, int y) {
     scripted_.mouseX = x;
     scripted_.mouseY = y;
-    if (!Live()) return;
+    if (!Live() || (pointer_.known && pointer_.x == x && pointer_.y == y)) return;
     int windowX = 0, windowY = 0;
     GameToWindow(x, y, &windowX, &windowY);
     SDL_WarpMouseInWindow(Platform().window, windowX, windowY);
+    pointer_ = {true, x, y};
 }
 
 void StartPressWatch() {
     taps_ = TapLatch{};
+    pointer_ = KnownPointer{};
     SDL_DelEventWatch(WatchPresses, nullptr);
     SDL_AddEventWatch(WatchPresses, nullptr);
 }

@@ -25,40 +25,52 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
+    // Parts go to whichever thread asks first: a helper the machine has not
+    // woken yet (two cores shared with the display server) would otherwise
+    // hold up the whole frame, so the caller runs what is still unclaimed
+    // and waits only for parts already under way.
     void Run(int parts, const std::function<void(int)>& job) {
         while (int(threads_.size()) < parts - 1) {
-            const int part = int(threads_.size()) + 1;
-            threads_.emplace_back([this, part, seen = generation_] { Serve(part, seen); });
+            threads_.emplace_back([this, seen = generation_] { Serve(seen); });
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = &job;
             parts_ = parts;
-            pending_ = parts - 1;
+            nextPart_ = 1;
+            unfinished_ = parts - 1;
             ++generation_;
         }
         wake_.notify_all();
         job(0);
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
+        RunUnclaimed(lock);
+        done_.wait(lock, [this] { return unfinished_ == 0; });
         job_ = nullptr;
     }
 
 private:
-    // Helper `part` runs its share of every job after the `seen` one that
-    // has that many parts.
-    void Serve(int part, uint64_t seen) {
+    // Runs the current job's parts no thread has taken yet, the lock
+    // released while each runs.
+    void RunUnclaimed(std::unique_lock<std::mutex>& lock) {
+        while (job_ && nextPart_ < parts_) {
+            const int part = nextPart_++;
+            const std::function<void(int)>* job = job_;
+            lock.unlock();
+            (*job)(part);
+            lock.lock();
+            if (--unfinished_ == 0) done_.notify_one();
+        }
+    }
+
+    // A helper takes parts of every job after the `seen` one.
+    void Serve(uint64_t seen) {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
             if (stopping_) return;
             seen = generation_;
-            if (part >= parts_) continue;
-            const std::function<void(int)>* job = job_;
-            lock.unlock();
-            (*job)(part);
-            lock.lock();
-            if (--pending_ == 0) done_.notify_one();
+            RunUnclaimed(lock);
         }
     }
 
@@ -67,7 +79,7 @@ private:
     std::vector<std::thread> threads_;
     const std::function<void(int)>* job_ = nullptr;
     uint64_t generation_ = 0;
-    int parts_ = 1, pending_ = 0;
+    int parts_ = 1, nextPart_ = 1, unfinished_ = 0;
     bool stopping_ = false;
 };
 
