@@ -6,10 +6,12 @@
 #include <SDL_syswm.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/letterbox.h"
 #include "platform/platform_state.h"
+#include "platform/x11_window_pixels.h"
 
 namespace {
 
@@ -76,9 +78,32 @@ bool StartTexture(SDL_Renderer* renderer, const char* name) {
 }
 
 bool StartWindowPixels() {
+    if (StartX11WindowPixels(presenter_.window)) {
+        presenter_.windowPixels = true;
+        presenter_.name = "window pixels, shared";
+        return true;
+    }
     presenter_.windowPixels = SDL_GetWindowSurface(presenter_.window) != nullptr;
     presenter_.name = "window pixels";
     return presenter_.windowPixels;
+}
+
+// The pixels the window shows: shared with an X11 display, else SDL's. A
+// display that refuses the shared ones is from then on sent SDL's.
+SDL_Surface* WindowSurface() {
+    if (X11WindowPixelsOn() && X11WindowPixelsFailed()) {
+        std::fprintf(stderr, "the display refused the shared window pixels; sending them through SDL\n");
+        StopX11WindowPixels();
+        presenter_.name = "window pixels";
+    }
+    return X11WindowPixelsOn() ? X11WindowPixels() : SDL_GetWindowSurface(presenter_.window);
+}
+
+void SendWindowPart(const SDL_Rect& part) {
+    if (X11WindowPixelsOn())
+        SendX11WindowPixels(part);
+    else
+        SDL_UpdateWindowSurfaceRects(presenter_.window, &part, 1);
 }
 
 void DropRenderer(SDL_Renderer*& renderer) {
@@ -142,8 +167,7 @@ void PresentChangedRows(SDL_Surface* view, SDL_Surface* shown, int width, int he
         std::memcpy(static_cast<Uint8*>(shown->pixels) + row * shown->pitch,
                     static_cast<const Uint8*>(view->pixels) + row * view->pitch, size_t(width) * 4);
     }
-    const SDL_Rect band{0, first, width, last - first + 1};
-    SDL_UpdateWindowSurfaceRects(presenter_.window, &band, 1);
+    SendWindowPart(SDL_Rect{0, first, width, last - first + 1});
 }
 
 void PresentScaled(SDL_Surface* view, SDL_Surface* shown, int width, int height) {
@@ -159,14 +183,11 @@ void PresentScaled(SDL_Surface* view, SDL_Surface* shown, int width, int height)
         SDL_SoftStretchLinear(view, &part, shown, &picture);
     else
         SDL_BlitScaled(view, &part, shown, &picture);
-    if (presenter_.wholeDue)
-        SDL_UpdateWindowSurface(presenter_.window);
-    else
-        SDL_UpdateWindowSurfaceRects(presenter_.window, &picture, 1);
+    SendWindowPart(presenter_.wholeDue ? SDL_Rect{0, 0, shown->w, shown->h} : picture);
 }
 
 void PresentWindowPixels(SDL_Surface* backBuffer, int width, int height) {
-    SDL_Surface* shown = SDL_GetWindowSurface(presenter_.window);  // remade after a resize
+    SDL_Surface* shown = WindowSurface();  // remade after a resize
     if (!shown) return;
     if (shown != presenter_.shown || shown->w != presenter_.shownWidth || shown->h != presenter_.shownHeight) {
         presenter_.shown = shown;
@@ -211,6 +232,7 @@ bool StartPresenter(SDL_Window* window, bool waitForVSync) {
 }
 
 void StopPresenter() {
+    StopX11WindowPixels();
     if (presenter_.texture) SDL_DestroyTexture(presenter_.texture);
     DropRenderer(presenter_.renderer);
     if (presenter_.opaqueView) SDL_FreeSurface(presenter_.opaqueView);  // its pixels are borrowed
@@ -225,5 +247,9 @@ void PresentBackBuffer(SDL_Surface* backBuffer, int width, int height) {
 }
 
 void RepaintWholeWindow() { presenter_.wholeDue = true; }
+
+void ReadyWindowPixels() {
+    if (presenter_.windowPixels) WindowSurface();
+}
 
 const char* PresenterName() { return presenter_.name; }

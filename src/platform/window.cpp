@@ -151,6 +151,7 @@ void SetScreenMode(int width, int height, int bits, int hertz) {
     if (!Live()) return;
     SDL_SetWindowSize(Platform().window, width, height);
     SDL_SetWindowPosition(Platform().window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    ReadyWindowPixels();
 }
 
 void SetWindowed(int windowed) {

@@ -7,7 +7,8 @@
 # title, as a full screen of that size would be (Xvfb has no window
 # manager to make a window full screen): the picture, smoothed to 1.5 times
 # its size, must fill the middle 1920 x 1080 and match the replay's
-# screenshot scaled alike, with black bars above and below.
+# screenshot scaled alike, with black bars above and below. Either way the
+# picture must have gone through the memory shared with the display.
 # Usage: window_picture.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE [scaled]
 set -uo pipefail
 smoke_name=window_picture
@@ -48,10 +49,16 @@ SCRIPT
     --screenshot "200:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
 
 ln -s "$archive" "$work/data.VUZOdE"
+# Once the game has ended: the way --stats says the frames were shown.
+expect_shared_pixels() {
+    grep -qx 'shown    through window pixels, shared' "$work/game.log" ||
+        fail "the frames were not shown through shared memory: $(grep -E '^shown|refused' "$work/game.log")"
+}
+
 # on_screen X Y: where a point of the picture lies in the window.
 on_screen() { echo "$(($1 * times / per)) $(($2 * times / per + top))"; }
 
-start_game "$work" "$game"
+start_game "$work" "$game" --stats
 confirm_launcher_windowed
 hurry_to_title
 if [ "$mode" = scaled ]; then
@@ -79,6 +86,7 @@ if [ "$mode" = scaled ]; then
         fail "the scaled picture differs from the replay's scaled alike (RMS error $error)"
     fi
     quit_through_quit_box
+    expect_shared_pixels
     echo "$smoke_name: passed (RMS error $error)"
     exit 0
 fi
@@ -90,4 +98,5 @@ if [ "$differing" != "0" ]; then
     fail "the window differs from the replay in ${differing} pixels (window.png and replay.png kept beside the game)"
 fi
 quit_through_quit_box
+expect_shared_pixels
 echo "$smoke_name: passed"
