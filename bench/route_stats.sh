@@ -61,10 +61,16 @@ require_x_tools
 start_x
 export XDG_RUNTIME_DIR="$work"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-for game in "${games[@]}"; do : >"$work/$(basename "$(dirname "$game")")-$(basename "$game").log"; done
+# Each game's log by its place on the command line: two builds are often
+# two build/osterwyn.
+log_of() {
+    local i
+    for i in "${!games[@]}"; do [ "${games[$i]}" = "$1" ] && { echo "$work/game-$i.log"; return; }; done
+}
+for game in "${games[@]}"; do : >"$(log_of "$game")"; done
 for stage in title 0 1 2 3 4 5; do
     for game in "${games[@]}"; do
-        log="$work/$(basename "$(dirname "$game")")-$(basename "$game").log"
+        log="$(log_of "$game")"
         echo "== $stage, $game"
         if [ "$stage" = title ]; then
             run "$log" "$game" idle_on_title
@@ -74,7 +80,7 @@ for stage in title 0 1 2 3 4 5; do
     done
 done
 for game in "${games[@]}"; do
-    log="$work/$(basename "$(dirname "$game")")-$(basename "$game").log"
+    log="$(log_of "$game")"
     echo "== the whole route, $game"
     awk '/^work/ { if ($7 > p99) p99 = $7; if ($10 > work) work = $10 }
          /^present/ { if ($10 > present) present = $10 }
