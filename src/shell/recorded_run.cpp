@@ -33,6 +33,7 @@ constexpr size_t kLargestSave = 1u << 20;
 struct Recorder {
     std::string path;
     int fd = -1;
+    size_t written = 0;  // bytes in the file
     std::string frames;  // the block being filled
     int firstFrame = 1;
     std::string failure;
@@ -69,9 +70,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 // recording and the game plays on; the end of the run says so, once.
 void FlushBlock(Recorder& rec, int nextFrame) {
     if (rec.frames.empty() || rec.fd < 0) return;
-    if (!WriteAll(rec.fd, EncodeRunBlock(rec.firstFrame, rec.frames))) {
+    const std::string block = EncodeRunBlock(rec.firstFrame, rec.frames);
+    if (WriteAll(rec.fd, block)) {
+        rec.written += block.size();
+    } else {
         rec.failure = "cannot write the recording " + rec.path + " (" + std::strerror(errno) +
                       "); it holds the frames before frame " + std::to_string(rec.firstFrame);
+        // Whole blocks only: the file stays a recording that plays to where it stopped.
+        if (ftruncate(rec.fd, static_cast<off_t>(rec.written)) != 0) rec.failure += ", and a part of the next";
         close(rec.fd);
         rec.fd = -1;
     }
@@ -257,12 +263,14 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
     rec.path = path;
     rec.fd = OpenRecordingFile(path, error);
     if (rec.fd < 0) return false;
-    if (!WriteAll(rec.fd, EncodeRunHeader(header))) {
+    const std::string headerBytes = EncodeRunHeader(header);
+    if (!WriteAll(rec.fd, headerBytes)) {
         error = "cannot record into " + path + ": " + std::strerror(errno);
         unlink(path.c_str());  // nothing of it could be played
         close(rec.fd);
         return false;
     }
+    rec.written = headerBytes.size();
     recorder_ = std::move(rec);
     RecordOutsideAnswers();
     SetAnswerFrameEnd(RecordFrame);
