@@ -96,6 +96,18 @@ void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigne
 void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+// ---- Language and prompts ----
+// The language of the words the player reads, as a code ("ja", the game's
+// own texts and pictures; "en"; one more for each catalog added). The
+// platform draws a picture's form for that language where the data has one.
+void SetGameLanguage(const char* code);
+const char* GameLanguage();  // "ja" until set
+// The device the prompts name: the pad's buttons when the player's last
+// input came from a pad, else keys and mouse.
+enum PromptDevice : int { PROMPT_KEYS = 0, PROMPT_PAD = 1 };
+void SetPromptDevice(int device);
+int GetPromptDevice();
+
 // ---- Images ----
 int LoadImage(const char* path);
 // Cuts count frames of width x height row by row into handles[]; returns 0, or -1 (handles set to -1).
