@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/settings.h"
 #include "platform/outside_answers.h"
+#include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "platform/single_instance.h"
 #include "shell/command_line.h"
@@ -161,13 +163,17 @@ std::string PlayingVerdict(Player& play) {
     return play.reader.Damage().empty() ? "" : "the recording " + play.reader.Damage();
 }
 
+// The player's Save.dat as the game would read it (the same rules for links
+// and sizes), so that a recording never holds a file the game would not read.
 bool ReadSaveFile(RunHeader& header, std::string& error) {
-    std::string reason;
-    header.hadSave = access(kSaveFile, F_OK) == 0;
-    if (header.hadSave && !ReadRegularFile(kSaveFile, header.saveBytes, reason, kLargestSave)) {
-        error = "cannot read " + reason;
+    const PlayerFileRead read = ReadPlayerFile(kSaveFile, kLargestSave);
+    header.hadSave = !read.missing;
+    if (read.missing) return true;
+    if (!read.problem.empty()) {
+        error = std::string("cannot read ") + kSaveFile + ": it " + read.problem;
         return false;
     }
+    header.saveBytes.assign(read.bytes.begin(), read.bytes.end());
     return true;
 }
 
@@ -254,6 +260,7 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
     header.gameVersion = GameVersion();
     header.seed = ChanceSeed();
     header.options = options;
+    header.language = GameLanguage();
     if (!FileChecksum(archivePath, header.archiveChecksum)) {
         error = "cannot read the data archive " + archivePath;
         return false;
@@ -294,7 +301,9 @@ bool StartPlayingRun(const std::string& path, const std::string& archivePath, St
         return false;
     }
     if (!PutSaveFile(header, error)) return false;
+    SaveFileIsFromRecording(true);
     options = header.options;
+    SetGameLanguage(header.language.c_str());  // shown in the words it was played in
     SeedChance(header.seed);
     player_ = std::move(play);
     PlayOutsideAnswers();
@@ -302,6 +311,7 @@ bool StartPlayingRun(const std::string& path, const std::string& archivePath, St
     if (!GiveNextFrame(*player_)) {
         error = path + ": " + player_->failure;
         player_.reset();
+        SaveFileIsFromRecording(false);
         SetAnswerFrameEnd(nullptr);
         LiveOutsideAnswers();
         ResetProgramStop();
@@ -325,6 +335,7 @@ std::string FinishRun() {
     if (player_) {
         verdict = PlayingVerdict(*player_);
         player_.reset();
+        SaveFileIsFromRecording(false);
     }
     SetAnswerFrameEnd(nullptr);
     LiveOutsideAnswers();
