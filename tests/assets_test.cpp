@@ -12,6 +12,7 @@
 
 #include "platform/archive.h"
 #include "platform/image_pixels.h"
+#include "platform/pad_forms.h"
 #include "shell/asset_manifest.h"
 
 namespace {
@@ -281,14 +282,34 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
     EXPECT_TRUE(reader_.Contains("data\\image\\sys\\esc\\BUTTON00.png"));
 }
 
+// A pad form is drawn in its picture's place, so it counts as that picture.
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
     const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
         if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
         const bool listed = std::any_of(expected.begin(), expected.end(), [&](const ExpectedImage& image) {
-            return NormaliseArchivePath(image.path) == path;
+            const std::string picture = NormaliseArchivePath(image.path);
+            return picture == path || NormaliseArchivePath(PadFormPath(picture)) == path;
         });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
+    }
+}
+
+// The pictures that name keys: each has a pad form of its size that differs from it.
+TEST_F(AssetsTest, PicturesThatNameKeysHaveAPadForm) {
+    const char* const kNamingKeys[] = {
+        "data\\Image\\bg\\ClearBoard.png", "data\\Image\\bg\\HelpScreen.png",  "data\\Image\\bg\\HelpScreen_s.png",
+        "data\\Image\\bg\\gameover.png",   "data\\Image\\sys\\esc\\table.png", "data\\Image\\sys\\pop\\pop_00.png",
+    };
+    for (const char* path : kNamingKeys) {
+        const auto keys = reader_.Read(path);
+        const auto pad = reader_.Read(PadFormPath(path));
+        ASSERT_TRUE(keys && pad) << path;
+        const auto keysSize = PngSize(*keys), padSize = PngSize(*pad);
+        ASSERT_TRUE(keysSize && padSize) << path;
+        EXPECT_EQ(padSize->width, keysSize->width) << path;
+        EXPECT_EQ(padSize->height, keysSize->height) << path;
+        EXPECT_NE(*pad, *keys) << path;
     }
 }
 
@@ -301,6 +322,31 @@ TEST_F(AssetsTest, EveryManifestImageIsPacked) {
             EXPECT_TRUE(reader_.Contains(path)) << path;
         }
     }
+}
+
+// The sensitivity read-out (one line of small text at x 40, y 680) may show
+// while the pause menu is open: every form of the pause panel keeps its own
+// lines out of that place, so both stay readable.
+TEST_F(AssetsTest, EveryPausePanelLeavesTheSensitivityReadoutsPlaceClear) {
+    const std::string panel = "data/image/sys/esc/table.";
+    int forms = 0;
+    for (const std::string& path : reader_.Paths()) {
+        if (path.compare(0, panel.size(), panel) != 0) continue;
+        ++forms;
+        const auto bytes = reader_.Read(path);
+        const auto image = bytes ? DecodePng(*bytes, path) : std::nullopt;
+        ASSERT_TRUE(image) << path;
+        int lit = 0;
+        for (int y = 676; y < 704; ++y) {
+            for (int x = 40; x < 240; ++x) {
+                const uint32_t pixel = image->pixels[size_t(y) * image->width + x];
+                const int brightest = std::max({(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF});
+                lit += brightest > 80;
+            }
+        }
+        EXPECT_EQ(lit, 0) << path;
+    }
+    EXPECT_GE(forms, 2) << "the panel and its pad form";
 }
 
 // The player's teal (43, 216, 198): his ground ring and trim are drawn in it.

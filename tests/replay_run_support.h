@@ -94,9 +94,14 @@ protected:
     RunResult Run(const std::string& options, const std::string& script) const {
         const fs::path scriptFile = workDir_ / "script.txt";
         std::ofstream(scriptFile) << script;
+        return Drive("--script " + scriptFile.string() + ' ' + options);
+    }
+
+    // The driver with these options alone (a --play, say).
+    RunResult Drive(const std::string& options) const {
         std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_ << " --script "
-                << scriptFile << ' ' << options;
+        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_ << ' '
+                << options;
         RunResult result;
         std::string text;
         result.exitStatus = CaptureCommand(command.str(), text);

@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/pad_input.h"
+#include "core/prompt_device.h"
 #include "platform/platform.h"
 
 InputState input;
@@ -63,6 +64,7 @@ void SampleInput() {
     input.anchorY = input.mouseY;
     input.leftNow = GetMouseButtons() & 1;
     input.rightNow = (GetMouseButtons() >> 1) & 1;
+    NoteMouseButtons(input.leftNow | input.rightNow << 1);
     AddPadToMouse();
 }
 
@@ -70,6 +72,7 @@ void SampleKeys() {
     std::memcpy(input.keyPrev, input.keyNow, sizeof input.keyPrev);
     std::memset(input.keyNow, 0, sizeof input.keyNow);
     GetKeyStates(input.keyNow);
+    NoteKeys(input.keyNow);
     const PadInput& pad = PadThisFrame();
     for (int code = 0; code < 256; ++code) input.keyNow[code] |= pad.keys[code];
 }

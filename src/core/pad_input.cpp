@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/input.h"
+#include "core/prompt_device.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ PadContext CursorContext() {
 void SamplePadFor(const PadContext& context) {
     PadState pad;
     GetPadState(&pad);
+    NotePadHand(pad, context.mouseMoved);
     thisFrame = MapPad(pad, context, memory);
 }
 

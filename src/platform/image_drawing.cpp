@@ -2,6 +2,7 @@
 // scaled), and a part of a frame. An image's pixels come from the picture
 // cache; the draw itself goes the way render.cpp gives every picture.
 #include "platform/images.h"
+#include "platform/pad_forms.h"
 #include "platform/picture_cache.h"
 #include "platform/platform.h"
 #include "platform/render_internal.h"
@@ -11,9 +12,9 @@ namespace {
 void DrawFrame(const DrawableImage& image, const SDL_Rect& source, const SDL_FRect& destination, double angle,
                SDL_FPoint centre, int transparent, int mirror) {
     if (DrawingShowsNothing()) return;
-    const uint32_t* pixels = PixelsForDrawing(*image.picture);
+    Picture& picture = PictureForPrompts(*image.picture);
+    const uint32_t* pixels = PixelsForDrawing(picture);
     if (!pixels) return;
-    const Picture& picture = *image.picture;
     const bool ignoreAlpha = transparent == 0 || !picture.hasAlpha;
     DrawTexture({nullptr, ignoreAlpha, source, destination, angle, centre, mirror != 0, pixels, image.stride,
                  picture.visible[image.frame]});

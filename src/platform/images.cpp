@@ -14,6 +14,7 @@
 #include "platform/handles.h"
 #include "platform/image_pixels.h"
 #include "platform/loader.h"
+#include "platform/pad_forms.h"
 #include "platform/picture_cache.h"
 #include "platform/picture_file.h"
 #include "platform/platform.h"
@@ -213,8 +214,10 @@ int DeleteImage(int image) {
 
 void PrepareImages(const int* images, int count) {
     if (!DecodesOnWorkers()) return;  // decoded at their first draw anyway
+    // In the form the prompts want now, the pad's included.
     for (int i = 0; i < count; ++i) {
-        if (const DrawableImage* image = FindDrawableImage(images[i])) PreparePicture(*image->picture);
+        if (const DrawableImage* image = FindDrawableImage(images[i]))
+            PreparePicture(PictureForPrompts(*image->picture));
     }
 }
 

@@ -38,6 +38,9 @@ struct Picture {
     int loadOrder = 0;              // pictures loaded first are expected to be shown first
     bool lost = false;              // could not be decoded again: draws nothing
     bool decoding = false;          // the worker is decoding it
+    // Drawn in its place while the prompts name the pad (see pad_forms.h).
+    std::shared_ptr<Picture> padForm;
+    bool padFormSought = false;
 };
 using SharedPicture = std::shared_ptr<Picture>;
 

@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/pad_input.h"
+#include "core/prompt_device.h"
 #include "core/rumble.h"
 #include "core/settings.h"
 #include "core/sound_control.h"
@@ -52,6 +53,7 @@ void ResetShellState() {
     ResetAppState();
     ResetInput();
     ResetPad();
+    ResetPromptHands();
     ResetRumble();
     ResetFrontEnd();
     ResetStoryScreens();

@@ -42,13 +42,14 @@ void DumpInput(JsonWriter& json) {
     json.EndObject();
 }
 
-// The pad as the shell last read it, and this frame's rumble.
+// The pad as the shell last read it, the device the prompts name and this frame's rumble.
 void DumpPad(JsonWriter& json) {
     const PadMemory& pad = PadRemembered();
     json.Key("pad").BeginObject();
     json.Field("connected", pad.wasConnected);
     json.Field("buttons", pad.buttonsBefore);
     json.Field("ownsCursor", pad.ownsCursor ? 1 : 0);
+    json.Field("promptDevice", GetPromptDevice());
     json.Field("rumble", rumbleServed);
     json.EndObject();
 }

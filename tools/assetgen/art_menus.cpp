@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "pad_buttons.h"
 
 namespace {
 
@@ -339,25 +340,34 @@ void HelpSection(cairo_t* cr, double x, double y, const char* title, const char*
     Panel(cr, x, y, 560, 60 + count * 44, 14, palette::kTealDim, 0.8);
     DrawText(cr, title, x + 20, y + 32, {16, palette::kTeal, true, 3});
     for (int i = 0; i < count; ++i) {
-        DrawText(cr, lines[i][0], x + 24, y + 68 + i * 44,
-                 {15, palette::kText, true, prose ? 0.0 : 1.0, Align::Left, prose});
+        DrawPromptLine(cr, lines[i][0], x + 24, y + 68 + i * 44,
+                       {15, palette::kText, true, prose ? 0.0 : 1.0, Align::Left, prose});
         DrawText(cr, lines[i][1], x + 24, y + 86 + i * 44, {12, palette::kTextMuted});
     }
 }
 
-void MakeHelpScreen(AssetSink& sink) {
+void MakeHelpScreen(AssetSink& sink, Prompts prompts) {
     Canvas canvas(kW, kH);
     Backdrop(canvas, 21, palette::kTeal.WithAlpha(0.08), 900, 300);
     cairo_t* cr = canvas.cr();
     GlowText(canvas, "HELP", 60, 90, {44, palette::kText, true, 12}, 8, 0.35);
     DrawText(cr, "ヘルプ", 64, 118, {16, palette::kTeal, false, 6});
-    const char* const controls[][2] = {
+    const char* const keys[][2] = {
         {"W A S D  —  move    SHIFT  —  walk", "移動 ／ SHIFT を押しながらで歩き"},
         {"MOUSE  —  aim    LEFT CLICK  —  fire", "マウスで照準 ／ 左クリックで射撃"},
         {"SPACE or R  —  reload", "リロード"},
         {"RIGHT CLICK or 1 / 2  —  switch weapon", "武器の切り替え"},
         {"C  —  position skill (gauge full)", "スキルゲージ最大でポジションスキル発動"},
         {"ESC  —  pause    [ ]  —  mouse sensitivity", "ポーズメニュー ／ マウス感度"},
+    };
+    // The pad has no sensitivity of its own; its last line tells the menus' buttons instead.
+    const char* const pad[][2] = {
+        {"{LS}  —  move    {LT}  —  walk", "左スティックで移動 ／ LT を押しながらで歩き"},
+        {"{RS}  —  aim    {RT}  —  fire", "右スティックで照準 ／ RT で射撃"},
+        {"{X}  —  reload", "リロード"},
+        {"{Y} or {RB} or {DPAD-LR}  —  switch weapon", "武器の切り替え"},
+        {"{LB} or {A}  —  position skill (gauge full)", "スキルゲージ最大でポジションスキル発動"},
+        {"{START}  —  pause    {A} {B}  —  choose, back", "ポーズメニュー ／ メニューで決定・戻る"},
     };
     const char* const rules[][2] = {
         {"Reach the kill target before time runs out", "制限時間内に目標数の敵を倒す"},
@@ -366,9 +376,9 @@ void MakeHelpScreen(AssetSink& sink) {
         {"The clock stops while a skill runs", "スキル発動中は時間が停止"},
         {"Rank from SS to C on the result board", "結果画面で SS 〜 C のランク評価"},
     };
-    HelpSection(cr, 40, 150, "CONTROLS  操作", controls, 6, false);
+    HelpSection(cr, 40, 150, "CONTROLS  操作", prompts == Prompts::Keys ? keys : pad, 6, false);
     HelpSection(cr, 660, 150, "RULES  ルール", rules, 5, true);
-    AddImage(sink, "data\\Image\\bg\\HelpScreen.png", canvas);
+    AddImage(sink, PromptsPath("data\\Image\\bg\\HelpScreen.png", prompts), canvas);
 }
 
 void MakeConfigBackground(AssetSink& sink) {
@@ -394,5 +404,5 @@ void GenerateMenuImages(AssetSink& sink) {
     MakeNoiseSwitch(sink);
     MakeSensitivityButtons(sink);
     MakeConfigBackground(sink);
-    MakeHelpScreen(sink);
+    for (Prompts prompts : kEveryPrompts) MakeHelpScreen(sink, prompts);
 }

@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "pad_buttons.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ void MakePauseButtons(AssetSink& sink) {
     }
 }
 
-void MakePausePanel(AssetSink& sink) {
+// The way back to the battle sits above y 676, where the sensitivity read-out
+// (x 40, y 680) may show while the menu is open.
+constexpr double kResumeLineY = 650;
+
+void MakePausePanel(AssetSink& sink, Prompts prompts) {
     Canvas canvas(246, 720);
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, 0, 0, 246, 720);
@@ -51,11 +56,12 @@ void MakePausePanel(AssetSink& sink) {
         DrawText(cr, labels[i][0], kButtonX + 12, y + 15, {13, palette::kText, true, 1.5});
         DrawText(cr, labels[i][1], kButtonX + 12, y + 28, {10, palette::kTextMuted});
     }
-    DrawText(cr, "ESC  ―  RESUME", 24, 690, {11, palette::kTextMuted, true, 2});
-    AddImage(sink, "data\\Image\\sys\\esc\\table.png", canvas);
+    DrawPromptLine(cr, ForPrompts(prompts, "ESC  ―  RESUME", "{START}  ―  RESUME"), 24, kResumeLineY,
+                   {11, palette::kTextMuted, true, 2});
+    AddImage(sink, PromptsPath("data\\Image\\sys\\esc\\table.png", prompts), canvas);
 }
 
-void KeyCap(cairo_t* cr, double x, double y, double w, const std::string& key, const std::string& action) {
+void KeyCap(cairo_t* cr, double x, double y, double w, const std::string& key) {
     RoundedRectPath(cr, x, y, w, 26, 4);
     SetColour(cr, palette::kSlate);
     cairo_fill_preserve(cr);
@@ -63,34 +69,49 @@ void KeyCap(cairo_t* cr, double x, double y, double w, const std::string& key, c
     SetColour(cr, palette::kTeal, 0.8);
     cairo_stroke(cr);
     DrawText(cr, key, x + w / 2, y + 18, {12, palette::kText, true, 0, Align::Centre});
-    DrawText(cr, action, x + w + 10, y + 18, {12, palette::kTextMuted});
+}
+
+struct ControlRow {
+    const char* key;
+    double width;
+    const char* action;
+    const char* buttons;
+    const char* padAction;  // nullptr: the same as with keys
+};
+
+const TextStyle kCardButtons{14, palette::kText, true};
+
+// A key cap, or the pad's buttons, followed by what they do.
+void Control(cairo_t* cr, double x, double y, const ControlRow& row, Prompts prompts) {
+    double width = row.width;
+    if (prompts == Prompts::Keys) {
+        KeyCap(cr, x, y, width, row.key);
+    } else {
+        width = DrawPromptLine(cr, row.buttons, x, y + 18, kCardButtons);
+    }
+    const char* action = prompts == Prompts::Pad && row.padAction ? row.padAction : row.action;
+    DrawText(cr, action, x + width + 10, y + 18, {12, palette::kTextMuted});
 }
 
 // The controls, as a compact card beside the pause panel.
-void MakeControlsCard(AssetSink& sink) {
+void MakeControlsCard(AssetSink& sink, Prompts prompts) {
     Canvas canvas(520, 290);
     cairo_t* cr = canvas.cr();
     Panel(cr, 10, 10, 500, 270, 14, palette::kTealDim, 0.92);
     DrawText(cr, "CONTROLS  操作方法", 30, 42, {15, palette::kTeal, true, 3});
-    const struct {
-        const char* key;
-        double width;
-        const char* action;
-    } rows[] = {
-        {"W A S D", 80, "move / 移動"},
-        {"SHIFT", 80, "walk / 歩き"},
-        {"MOUSE", 80, "aim / 照準"},
-        {"L-CLICK", 80, "fire / 射撃"},
-        {"SPACE / R", 80, "reload / リロード"},
-        {"R-CLICK / 1 2", 110, "switch / 武器切替"},
-        {"C", 40, "position skill / スキル"},
-        {"[  ]", 50, "sensitivity / 感度"},
+    // The pad has no sensitivity of its own: its last row is the pause.
+    const ControlRow rows[] = {
+        {"W A S D", 80, "move / 移動", "{LS}", nullptr},
+        {"SHIFT", 80, "walk / 歩き", "{LT}", nullptr},
+        {"MOUSE", 80, "aim / 照準", "{RS}", nullptr},
+        {"L-CLICK", 80, "fire / 射撃", "{RT}", nullptr},
+        {"SPACE / R", 80, "reload / リロード", "{X}", nullptr},
+        {"R-CLICK / 1 2", 110, "switch / 武器切替", "{Y} {RB} {DPAD-LR}", nullptr},
+        {"C", 40, "position skill / スキル", "{LB} {A}", nullptr},
+        {"[  ]", 50, "sensitivity / 感度", "{START}", "pause / ポーズ"},
     };
-    for (int i = 0; i < 8; ++i) {
-        const double x = 30 + (i / 4) * 240, y = 62 + (i % 4) * 50;
-        KeyCap(cr, x, y, rows[i].width, rows[i].key, rows[i].action);
-    }
-    AddImage(sink, "data\\Image\\bg\\HelpScreen_s.png", canvas);
+    for (int i = 0; i < 8; ++i) Control(cr, 30 + (i / 4) * 240, 62 + (i % 4) * 50, rows[i], prompts);
+    AddImage(sink, PromptsPath("data\\Image\\bg\\HelpScreen_s.png", prompts), canvas);
 }
 
 void MakePauseCaption(AssetSink& sink) {
@@ -152,7 +173,7 @@ void LauncherBox(cairo_t* cr, double x, double y, const std::string& label) {
     DrawText(cr, label, x + 22, y + 11, {11, palette::kText, true});
 }
 
-void MakeLauncher(AssetSink& sink) {
+void MakeLauncherPanel(AssetSink& sink, Prompts prompts) {
     Canvas canvas(212, 202);
     cairo_t* cr = canvas.cr();
     VerticalGradient(cr, 0, 202, palette::kSlate, palette::kGunmetal);
@@ -174,9 +195,11 @@ void MakeLauncher(AssetSink& sink) {
     SetColour(cr, palette::kTeal);
     cairo_stroke(cr);
     DrawText(cr, "OK", 160, 187, {12, palette::kText, true, 2, Align::Centre});
-    DrawText(cr, "Y / ENTER", 10, 187, {9, palette::kTextMuted, true});
-    AddImage(sink, "data\\Image\\sys\\pop\\pop_00.png", canvas);
+    DrawPromptLine(cr, ForPrompts(prompts, "Y / ENTER", "{A}"), 10, 187, {9, palette::kTextMuted, true});
+    AddImage(sink, PromptsPath("data\\Image\\sys\\pop\\pop_00.png", prompts), canvas);
+}
 
+void MakeCheckMark(AssetSink& sink) {
     Canvas check(12, 12);
     SetColour(check.cr(), kBoxInside);
     cairo_paint(check.cr());
@@ -218,10 +241,11 @@ void MakeCursors(AssetSink& sink) {
 
 void GenerateOverlayImages(AssetSink& sink) {
     MakePauseButtons(sink);
-    MakePausePanel(sink);
-    MakeControlsCard(sink);
+    for (Prompts prompts : kEveryPrompts) MakePausePanel(sink, prompts);
+    for (Prompts prompts : kEveryPrompts) MakeControlsCard(sink, prompts);
     MakePauseCaption(sink);
     MakeQuitBox(sink);
-    MakeLauncher(sink);
+    for (Prompts prompts : kEveryPrompts) MakeLauncherPanel(sink, prompts);
+    MakeCheckMark(sink);
     MakeCursors(sink);
 }

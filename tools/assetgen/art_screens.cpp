@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "pad_buttons.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ void UnlockTray(cairo_t* cr) {
     DrawText(cr, "新規解放", 596, 586, {11, palette::kTextMuted, false, 2, Align::Right});
 }
 
-void MakeClearBoard(AssetSink& sink) {
+void MakeClearBoard(AssetSink& sink, Prompts prompts) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     SetColour(cr, {0.02, 0.03, 0.04, 0.72});
@@ -358,9 +359,11 @@ void MakeClearBoard(AssetSink& sink) {
     Panel(cr, 220, 190, 320, 330, 16, palette::kAmber, 0.75);
     DrawText(cr, "RANK", 380, 222, {18, palette::kAmber, true, 8, Align::Centre});
     UnlockTray(cr);
-    DrawText(cr, "PRESS  SPACE  TO  CONTINUE", 640, 680, {18, palette::kText, true, 4, Align::Centre});
-    DrawText(cr, "スペースキーで次へ", 640, 702, {12, palette::kTextMuted, false, 2, Align::Centre});
-    AddImage(sink, "data\\Image\\bg\\ClearBoard.png", canvas);
+    DrawPromptLine(cr, ForPrompts(prompts, "PRESS  SPACE  TO  CONTINUE", "PRESS  {A}  TO  CONTINUE"), 640, 680,
+                   {18, palette::kText, true, 4, Align::Centre});
+    DrawPromptLine(cr, ForPrompts(prompts, "スペースキーで次へ", "{A} ボタンで次へ"), 640, 702,
+                   {12, palette::kTextMuted, false, 2, Align::Centre});
+    AddImage(sink, PromptsPath("data\\Image\\bg\\ClearBoard.png", prompts), canvas);
 }
 
 void MakeRanks(AssetSink& sink) {
@@ -411,7 +414,7 @@ void MakeRanks(AssetSink& sink) {
 
 // The death screen; the game writes its three Japanese lines at x 100, y 650,
 // 670 and 690, so that corner stays dark and each line gets its English beside it.
-void MakeGameOver(AssetSink& sink) {
+void MakeGameOver(AssetSink& sink, Prompts prompts) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     VerticalGradient(cr, 0, kH, {0.09, 0.01, 0.02}, {0.01, 0.0, 0.0});
@@ -439,8 +442,12 @@ void MakeGameOver(AssetSink& sink) {
     const char* const kLogEnglish[3] = {"Time left when you fell", "Kills when you fell", "Score when you fell"};
     for (int line = 0; line < 3; ++line)
         DrawText(cr, kLogEnglish[line], 372, 663 + 20 * line, {12, palette::kTextMuted, false, 0, Align::Left, true});
-    KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
-    AddImage(sink, "data\\Image\\bg\\gameover.png", canvas);
+    if (prompts == Prompts::Keys) {
+        KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
+    } else {
+        PadPrompt(cr, "{A}", 1230, 680, "BACK TO TITLE", "{A} ボタンでタイトルへ");
+    }
+    AddImage(sink, PromptsPath("data\\Image\\bg\\gameover.png", prompts), canvas);
 }
 
 }  // namespace
@@ -456,7 +463,7 @@ void GenerateScreenImages(AssetSink& sink) {
     Caption(sink, "data\\Image\\sys\\Timeup.png", "TIME UP", "時 間 切 れ", palette::kRed);
     MakeSkillCutIn(sink);
     MakePortrait(sink);
-    MakeClearBoard(sink);
+    for (Prompts prompts : kEveryPrompts) MakeClearBoard(sink, prompts);
     MakeRanks(sink);
-    MakeGameOver(sink);
+    for (Prompts prompts : kEveryPrompts) MakeGameOver(sink, prompts);
 }
