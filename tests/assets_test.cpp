@@ -281,15 +281,45 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
     EXPECT_TRUE(reader_.Contains("data\\image\\sys\\esc\\BUTTON00.png"));
 }
 
+bool IsPng(const std::string& path) { return path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
+
+// The picture a form stands in for: "stem.png" for "stem.en.png", nullopt for a picture itself.
+std::optional<std::string> PictureOfForm(const std::string& path) {
+    const size_t name = path.rfind('/') + 1, extension = path.rfind('.');
+    const size_t form = extension > name ? path.rfind('.', extension - 1) : std::string::npos;
+    if (form == std::string::npos || form < name) return std::nullopt;
+    return path.substr(0, form) + path.substr(extension);
+}
+
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
     const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
-        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
+        if (!IsPng(path)) continue;
+        const std::string picture = PictureOfForm(path).value_or(path);
         const bool listed = std::any_of(expected.begin(), expected.end(), [&](const ExpectedImage& image) {
-            return NormaliseArchivePath(image.path) == path;
+            return NormaliseArchivePath(image.path) == picture;
         });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
     }
+}
+
+// A picture's form in another language is loaded in its place, so it has the
+// picture's size (and so its frame grid and positions), and words of its own.
+TEST_F(AssetsTest, LanguageFormsMatchTheirPictureAndDifferFromIt) {
+    int forms = 0;
+    for (const std::string& path : reader_.Paths()) {
+        const std::optional<std::string> picture = PictureOfForm(path);
+        if (!IsPng(path) || !picture) continue;
+        const auto formBytes = reader_.Read(path), pictureBytes = reader_.Read(*picture);
+        ASSERT_TRUE(formBytes && pictureBytes) << path;
+        const auto formSize = PngSize(*formBytes), pictureSize = PngSize(*pictureBytes);
+        ASSERT_TRUE(formSize && pictureSize) << path;
+        EXPECT_EQ(formSize->width, pictureSize->width) << path;
+        EXPECT_EQ(formSize->height, pictureSize->height) << path;
+        EXPECT_NE(*formBytes, *pictureBytes) << path << " says nothing its picture does not";
+        ++forms;
+    }
+    EXPECT_GT(forms, 0) << "no picture has a form in another language";
 }
 
 // The loader's table and the generator agree: every file the game loads is packed.

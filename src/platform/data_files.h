@@ -13,6 +13,9 @@
 // when it is missing or damaged. Safe to call from the loader's worker thread.
 std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath);
 
+// Whether the data holds the file, without reading it or saying anything.
+bool HasDataFile(const std::string& gamePath);
+
 // A picture's size as the archive's index gives it, so that loading it needs
 // no decoding; nullopt for the loose tree and for pictures the index does not
 // describe. Safe to call from the loader's worker thread.

@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "picture_words.h"
 
 namespace {
 
@@ -215,13 +216,17 @@ void MakeSkillCutIn(AssetSink& sink) {
     });
     AddGridImage(sink, "data\\Image\\sys\\cutin\\cutin_table.png", table, 1, 4);
 
-    Canvas text(1200, 1200);
-    ComposeGrid(text, 1, 4, 1200, 300, [](Canvas& frame, int k) {
-        DrawText(frame.cr(), "POSITION SKILL ACTIVATED", 1150, 112, {16, kSkillColours[k], true, 6, Align::Right});
-        GlowText(frame, kSkillTitles[k][0], 1150, 186, {72, palette::kWhite, true, 8, Align::Right}, 10, 0.45);
-        DrawText(frame.cr(), kSkillTitles[k][1], 1150, 222, {20, palette::kText, false, 2, Align::Right});
-    });
-    AddGridImage(sink, "data\\Image\\sys\\cutin\\cutin_txt.png", text, 1, 4);
+    AddPictureForms(
+        sink, "data\\Image\\sys\\cutin\\cutin_txt.png", {1200, 1200, 1, 4},
+        [](Canvas& text, const PictureLanguage& language) {
+            ComposeGrid(text, 1, 4, 1200, 300, [&](Canvas& frame, int k) {
+                DrawText(frame.cr(), "POSITION SKILL ACTIVATED", 1150, 112,
+                         {16, kSkillColours[k], true, 6, Align::Right});
+                GlowText(frame, kSkillTitles[k][0], 1150, 186, {72, palette::kWhite, true, 8, Align::Right}, 10, 0.45);
+                DrawWords(frame.cr(), language, kSkillTitles[k][1], 1150, 222,
+                          {20, palette::kText, false, 2, Align::Right}, 700);
+            });
+        });
 }
 
 // The operator of loadout 8: a helmeted bust, visor lit.
@@ -409,10 +414,10 @@ void MakeRanks(AssetSink& sink) {
     }
 }
 
-// The death screen; the game writes its three Japanese lines at x 100, y 650,
-// 670 and 690, so that corner stays dark and each line gets its English beside it.
-void MakeGameOver(AssetSink& sink) {
-    Canvas canvas(kW, kH);
+// The death screen; the game writes its three log lines at x 100, y 650, 670
+// and 690, so that corner stays dark. Japanese lines get their English beside
+// them; in any other language the game writes the log in the player's words.
+void DrawGameOver(Canvas& canvas, const PictureLanguage& language) {
     cairo_t* cr = canvas.cr();
     VerticalGradient(cr, 0, kH, {0.09, 0.01, 0.02}, {0.01, 0.0, 0.0});
     cairo_paint(cr);
@@ -437,10 +442,9 @@ void MakeGameOver(AssetSink& sink) {
     cairo_fill(cr);
     DrawText(cr, "MISSION LOG  戦闘記録", 92, 640, {10, palette::kTextMuted, true, 3});
     const char* const kLogEnglish[3] = {"Time left when you fell", "Kills when you fell", "Score when you fell"};
-    for (int line = 0; line < 3; ++line)
+    for (int line = 0; line < 3 && language.Japanese(); ++line)
         DrawText(cr, kLogEnglish[line], 372, 663 + 20 * line, {12, palette::kTextMuted, false, 0, Align::Left, true});
     KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
-    AddImage(sink, "data\\Image\\bg\\gameover.png", canvas);
 }
 
 }  // namespace
@@ -458,5 +462,5 @@ void GenerateScreenImages(AssetSink& sink) {
     MakePortrait(sink);
     MakeClearBoard(sink);
     MakeRanks(sink);
-    MakeGameOver(sink);
+    AddPictureForms(sink, "data\\Image\\bg\\gameover.png", {kW, kH}, DrawGameOver);
 }
