@@ -12,7 +12,6 @@
 
 #include "platform/archive.h"
 #include "platform/image_pixels.h"
-#include "platform/pad_forms.h"
 #include "shell/asset_manifest.h"
 
 namespace {
@@ -282,35 +281,69 @@ TEST_F(AssetsTest, LookupIgnoresCaseAndSeparators) {
     EXPECT_TRUE(reader_.Contains("data\\image\\sys\\esc\\BUTTON00.png"));
 }
 
-// A pad form is drawn in its picture's place, so it counts as that picture.
+bool IsPng(const std::string& path) { return path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
+
+// The picture a form stands in for: "stem.png" for "stem.en.png", nullopt for a picture itself.
+std::optional<std::string> PictureOfForm(const std::string& path) {
+    const size_t name = path.rfind('/') + 1, extension = path.rfind('.');
+    const size_t form = extension > name ? path.rfind('.', extension - 1) : std::string::npos;
+    if (form == std::string::npos || form < name) return std::nullopt;
+    return path.substr(0, form) + path.substr(extension);
+}
+
+// A form is drawn in its picture's place ("stem.en.pad.png" in that of "stem.en.png",
+// and so of "stem.png"), so it counts as that picture.
 TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
     const std::vector<ExpectedImage> expected = AllExpectedImages();
     for (const std::string& path : reader_.Paths()) {
-        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".png") != 0) continue;
+        if (!IsPng(path)) continue;
+        std::string picture = path;
+        while (const std::optional<std::string> of = PictureOfForm(picture)) picture = *of;
         const bool listed = std::any_of(expected.begin(), expected.end(), [&](const ExpectedImage& image) {
-            const std::string picture = NormaliseArchivePath(image.path);
-            return picture == path || NormaliseArchivePath(PadFormPath(picture)) == path;
+            return NormaliseArchivePath(image.path) == picture;
         });
         EXPECT_TRUE(listed) << path << " is packed but the game never loads it";
     }
 }
 
-// The pictures that name keys: each has a pad form of its size that differs from it.
-TEST_F(AssetsTest, PicturesThatNameKeysHaveAPadForm) {
+// The pictures that name keys have a pad form in each of their languages.
+TEST_F(AssetsTest, PicturesThatNameKeysHaveAPadFormInEachLanguage) {
     const char* const kNamingKeys[] = {
         "data\\Image\\bg\\ClearBoard.png", "data\\Image\\bg\\HelpScreen.png",  "data\\Image\\bg\\HelpScreen_s.png",
         "data\\Image\\bg\\gameover.png",   "data\\Image\\sys\\esc\\table.png", "data\\Image\\sys\\pop\\pop_00.png",
     };
-    for (const char* path : kNamingKeys) {
-        const auto keys = reader_.Read(path);
-        const auto pad = reader_.Read(PadFormPath(path));
-        ASSERT_TRUE(keys && pad) << path;
-        const auto keysSize = PngSize(*keys), padSize = PngSize(*pad);
-        ASSERT_TRUE(keysSize && padSize) << path;
-        EXPECT_EQ(padSize->width, keysSize->width) << path;
-        EXPECT_EQ(padSize->height, keysSize->height) << path;
-        EXPECT_NE(*pad, *keys) << path;
+    const std::string padEnding = std::string(".") + kPadForm + ".png";
+    for (const char* name : kNamingKeys) {
+        const std::string picture = NormaliseArchivePath(name);
+        int forms = 0;
+        for (const std::string& path : reader_.Paths()) {
+            const bool padForm = path.size() > padEnding.size() && path.ends_with(padEnding);
+            if (padForm || (path != picture && PictureOfForm(path) != picture)) continue;
+            EXPECT_TRUE(reader_.Contains(PictureFormPath(path, kPadForm))) << path;
+            ++forms;
+        }
+        EXPECT_GT(forms, 0) << picture;
     }
+}
+
+// A picture's form in another language is loaded in its place, and its pad
+// form drawn there, so it has the picture's size (and so its frame grid and
+// positions), and words or buttons of its own.
+TEST_F(AssetsTest, LanguageFormsMatchTheirPictureAndDifferFromIt) {
+    int forms = 0;
+    for (const std::string& path : reader_.Paths()) {
+        const std::optional<std::string> picture = PictureOfForm(path);
+        if (!IsPng(path) || !picture) continue;
+        const auto formBytes = reader_.Read(path), pictureBytes = reader_.Read(*picture);
+        ASSERT_TRUE(formBytes && pictureBytes) << path;
+        const auto formSize = PngSize(*formBytes), pictureSize = PngSize(*pictureBytes);
+        ASSERT_TRUE(formSize && pictureSize) << path;
+        EXPECT_EQ(formSize->width, pictureSize->width) << path;
+        EXPECT_EQ(formSize->height, pictureSize->height) << path;
+        EXPECT_NE(*formBytes, *pictureBytes) << path << " says nothing its picture does not";
+        ++forms;
+    }
+    EXPECT_GT(forms, 0) << "no picture has a form in another language";
 }
 
 // The loader's table and the generator agree: every file the game loads is packed.

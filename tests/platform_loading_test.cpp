@@ -162,6 +162,51 @@ TEST_F(Loading, ArchivePicturesAreDecodedOnlyWhenFirstDrawn) {
     EXPECT_EQ(PictureBytes(), before + 2 * sheet.size() * 4);
 }
 
+// A picture with words may come in another language's form, "<stem>.<lang>.png",
+// packed or loose: a load in that language reads it as the same one load, and a
+// picture without that form (or a load in Japanese) reads the picture itself.
+TEST_F(Loading, PicturesComeInTheGamesLanguageWhereTheDataHoldsThatForm) {
+    const std::vector<ArchiveInput> files = {
+        {"data\\Image\\words.png", EncodePng(4, 4, std::vector<uint32_t>(16, kRed))},
+        {"data\\Image\\words.en.png", EncodePng(4, 4, std::vector<uint32_t>(16, kGreen))},
+        {"data\\Image\\plain.png", EncodePng(4, 4, std::vector<uint32_t>(16, kBlue))},
+    };
+    ASSERT_TRUE(WriteArchive((root_ / "data.VUZOdE").string(), files, "Abcdefghijkl"));
+    WriteFile("data/Image/words.png", files[0].bytes);
+    WriteFile("data/Image/words.en.png", files[1].bytes);
+    WriteFile("data/Image/plain.png", files[2].bytes);
+    SetArchiveKey("Abcdefghijkl");
+    const struct {
+        const char* language;
+        const char* path;
+        uint32_t colour;
+    } cases[] = {
+        {"ja", "data\\Image\\words.png", kRed},  {"en", "data\\Image\\words.png", kGreen},
+        {"en", "data\\Image\\plain.png", kBlue}, {"ja", "data\\Image\\plain.png", kBlue},
+        {"de", "data\\Image\\words.png", kRed},  {"en", "data\\image\\WORDS.png", kGreen},
+    };
+    for (const int packed : {1, 0}) {
+        UseArchives(packed);
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.language) + " " + c.path + (packed ? " packed" : " loose");
+            SetGameLanguage(c.language);
+            SetAsyncLoading(1);
+            const int whole = LoadImage(c.path);
+            int frames[2];
+            ASSERT_EQ(LoadImageGrid(c.path, 2, 2, 1, 2, 4, frames), 0) << what;
+            SetAsyncLoading(0);
+            EXPECT_EQ(PendingLoads(), 2) << what;
+            FlipScreen();
+            ClearScreen();
+            DrawImage(0, 0, whole, 0);
+            DrawImage(10, 0, frames[1], 0);
+            EXPECT_EQ(PixelAfterFlip(1, 1), c.colour) << what;
+            EXPECT_EQ(Pixel(11, 1), c.colour) << what;
+            for (int handle : {whole, frames[0], frames[1]}) DeleteImage(handle);
+        }
+    }
+}
+
 TEST_F(Loading, DamagedArchiveIsReportedAndLoadsFail) {
     const std::string archive = (root_ / "data.VUZOdE").string();
     ASSERT_TRUE(WriteArchive(archive, {{"data\\a.png", GoodPng()}}, "Abcdefghijkl"));

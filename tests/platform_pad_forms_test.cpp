@@ -103,19 +103,5 @@ TEST_F(PadForms, WithoutAFormOfItsSizeThePictureDrawsItself) {
     }
 }
 
-TEST(PadFormPath, BesideThePictureBeforeItsEnding) {
-    const struct {
-        const char* path;
-        const char* form;
-    } cases[] = {
-        {"data\\Image\\bg\\gameover.png", "data\\Image\\bg\\gameover.pad.png"},
-        {"data\\Image\\sys\\pop\\pop_00.en.png", "data\\Image\\sys\\pop\\pop_00.en.pad.png"},
-        {"data/IMAGE/A.PNG", "data/IMAGE/A.pad.PNG"},
-        {"data\\Sound\\se.ogg", ""},
-        {".png", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(PadFormPath(c.path), c.form) << c.path;
-}
-
 }  // namespace
 }  // namespace platform_test

@@ -1,5 +1,7 @@
 #include "core/assets.h"
 
+#include "core/texts.h"
+
 AssetTable assets;
 
 int totalLoads = 0;
@@ -14,4 +16,5 @@ void ResetAssets() {
     loadPercent = 0;
     loadHold = kLoadHoldFrames;
     for (int i = 0; i < kLoadLampCount; ++i) lampLit[i] = lampLitBefore[i] = 0;
+    ForgetWordsFonts();
 }

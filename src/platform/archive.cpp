@@ -187,6 +187,14 @@ std::string NormaliseArchivePath(const std::string& path) {
     return out;
 }
 
+std::string PictureFormPath(const std::string& path, const std::string& form) {
+    const size_t separator = path.find_last_of("\\/");
+    const size_t dot = path.rfind('.');
+    const bool extension = dot != std::string::npos && (separator == std::string::npos || dot > separator);
+    const size_t at = extension ? dot : path.size();
+    return path.substr(0, at) + "." + form + path.substr(at);
+}
+
 bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entries, const std::string& key) {
     if (!KeyIsValid(file, key)) return false;
     if (entries.size() > std::numeric_limits<uint32_t>::max()) {

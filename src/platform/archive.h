@@ -30,6 +30,12 @@ struct ArchiveInput {
 // Lower case, '\\' -> '/', no leading "./".
 std::string NormaliseArchivePath(const std::string& path);
 
+// A picture's form beside it, as the packer writes it and the game looks for
+// it: "<stem>.<form>.png" for "<stem>.png" (the form's name before the extension).
+std::string PictureFormPath(const std::string& path, const std::string& form);
+// The form drawn in a picture's place while the prompts name the pad: "<stem>.pad.png".
+constexpr const char* kPadForm = "pad";
+
 // The index's obfuscation (not security), its own inverse; for tools that
 // look into or repair an index.
 void ApplyArchiveKeystream(std::vector<uint8_t>& bytes, const std::string& key);

@@ -113,7 +113,7 @@ std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath) {
     return ReadLooseFile(gamePath);
 }
 
-bool DataFileExists(const std::string& gamePath) {
+bool HasDataFile(const std::string& gamePath) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (ArchiveInUse()) return files_.archive.Contains(gamePath);
     return FindLooseFile(gamePath).has_value();

@@ -13,8 +13,8 @@
 // when it is missing or damaged. Safe to call from the loader's worker thread.
 std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath);
 
-// Whether the data has the file, without a word on stderr when it has not.
-bool DataFileExists(const std::string& gamePath);
+// Whether the data holds the file, without reading it or saying anything.
+bool HasDataFile(const std::string& gamePath);
 
 // A picture's size as the archive's index gives it, so that loading it needs
 // no decoding; nullopt for the loose tree and for pictures the index does not

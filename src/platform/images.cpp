@@ -17,6 +17,7 @@
 #include "platform/pad_forms.h"
 #include "platform/picture_cache.h"
 #include "platform/picture_file.h"
+#include "platform/picture_forms.h"
 #include "platform/platform.h"
 #include "platform/render_internal.h"
 #include "platform/renderer/turned_cache.h"
@@ -169,9 +170,10 @@ const DrawableImage* FindDrawableImage(int image) {
 
 int LoadImage(const char* path) {
     if (!path) return -1;
-    const int handle = AllocateSlot(path, 0, 0);
+    const std::string file = LanguageFormOf(path);
+    const int handle = AllocateSlot(file, 0, 0);
     if (handle < 0) return -1;
-    if (LoadInto(path, {handle}, GridShape{})) return handle;
+    if (LoadInto(file, {handle}, GridShape{})) return handle;
     FreeSlot(handle);
     return -1;
 }
@@ -183,13 +185,14 @@ int LoadImageGrid(const char* path, int count, int columns, int rows, int width,
         std::fprintf(stderr, "image %s: bad grid of %d frames\n", path ? path : "(null)", count);
         return -1;
     }
+    const std::string file = LanguageFormOf(path);
     std::vector<int> frames;
     for (int i = 0; i < count; ++i) {
-        frames.push_back(AllocateSlot(std::string(path) + "#" + std::to_string(i), width, height));
+        frames.push_back(AllocateSlot(file + "#" + std::to_string(i), width, height));
         if (frames.back() < 0) break;
     }
     const bool allocated = frames.back() >= 0;
-    if (allocated && LoadInto(path, frames, GridShape{columns, rows, width, height})) {
+    if (allocated && LoadInto(file, frames, GridShape{columns, rows, width, height})) {
         for (int i = 0; i < count; ++i) handles[i] = frames[i];
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/archive.h"
 #include "platform/data_files.h"
 #include "platform/loader.h"
 #include "platform/picture_file.h"
@@ -12,27 +13,24 @@
 
 namespace {
 
-constexpr const char* kPictureEnding = ".png";
-constexpr size_t kEndingLength = 4;
-
-bool SameSize(const Picture& picture, PictureSize size) {
+bool SameSize(const Picture& picture, const std::string& path, PictureSize size) {
     if (size.width == picture.width && size.height == picture.height) return true;
-    std::fprintf(stderr, "image %s: %d x %d is not the size of %s, not drawn\n", PadFormPath(picture.path).c_str(),
-                 size.width, size.height, picture.path.c_str());
+    std::fprintf(stderr, "image %s: %d x %d is not the size of %s, not drawn\n", path.c_str(), size.width, size.height,
+                 picture.path.c_str());
     return false;
 }
 
 // Described by the archive's index, it waits for its first draw to be
 // decoded like any picture; from the loose tree it is decoded at once.
 std::shared_ptr<Picture> FindPadForm(const Picture& picture) {
-    const std::string path = PadFormPath(picture.path);
-    if (path.empty() || !DataFileExists(path)) return nullptr;
+    const std::string path = PictureFormPath(picture.path, kPadForm);
+    if (!HasDataFile(path)) return nullptr;
     if (const std::optional<PictureSize> size = IndexedPictureSize(path)) {
-        if (!SameSize(picture, *size)) return nullptr;
+        if (!SameSize(picture, path, *size)) return nullptr;
         return DescribePicture(path, picture.colourDepth, *size, picture.frames);
     }
     std::optional<DecodedImage> image = ReadPicture(path, picture.colourDepth);
-    if (!image || !SameSize(picture, PictureSize{image->width, image->height})) return nullptr;
+    if (!image || !SameSize(picture, path, PictureSize{image->width, image->height})) return nullptr;
     return KeepPicture(std::move(*image), path, picture.colourDepth, picture.frames);
 }
 
@@ -46,14 +44,6 @@ bool Ready(Picture& form) {
 }
 
 }  // namespace
-
-std::string PadFormPath(const std::string& path) {
-    if (path.size() <= kEndingLength) return {};
-    std::string ending = path.substr(path.size() - kEndingLength);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ending != kPictureEnding) return {};
-    return path.substr(0, path.size() - kEndingLength) + ".pad" + path.substr(path.size() - kEndingLength);
-}
 
 Picture& PictureForPrompts(Picture& picture) {
     if (GetPromptDevice() != PROMPT_PAD) return picture;

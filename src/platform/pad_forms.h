@@ -1,11 +1,10 @@
-// A picture's pad form: "<stem>.pad.png" beside it in the data, the same size
+// A picture's pad form: "<stem>.pad.png" beside it in the data (beside the
+// form in the game's language, "<stem>.<lang>.pad.png"), the same size
 // and layout, with the pad's buttons where the picture names keys. While the
 // prompts name the pad it is drawn in the picture's place. It is found and
 // decoded when first wanted, as a form of the same picture: no load of its
 // own, and nothing changes for a picture without one or for keys and mouse.
 #pragma once
-
-#include <string>
 
 #include "platform/picture_cache.h"
 
@@ -13,6 +12,3 @@
 // pad and the form is ready (the real window decodes it ahead and shows the
 // picture itself meanwhile), else the picture.
 Picture& PictureForPrompts(Picture& picture);
-
-// "x.png" -> "x.pad.png" (any case of ".png"); empty for other names.
-std::string PadFormPath(const std::string& path);

@@ -11,6 +11,7 @@
 #include "core/rumble.h"
 #include "core/settings.h"
 #include "core/sound_control.h"
+#include "core/texts.h"
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
 #include "shell/asset_loading.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kWindowTitle = " KRVD -Osterwyn- 体験版";
+constexpr const char* kWindowTitle = Translatable(" KRVD -Osterwyn- 体験版");
 constexpr int kIconResource = 101;
 constexpr int kNormalFrameMs = 17;
 constexpr int kSlowSkillFrameMs = 25;
@@ -34,7 +35,7 @@ constexpr int kReadoutX = 40;
 constexpr int kReadoutY = 680;
 
 void SetLauncherWindowOptions() {
-    SetWindowTitle(kWindowTitle);
+    SetWindowTitle(PlayerWords(kWindowTitle));
     SetWindowIcon(kIconResource);
     SetScreenMode(212, 202, 32, 60);
     SetWindowed(1);
@@ -216,12 +217,13 @@ void DrawFadeOverlay() {
 void DrawSensitivityReadout() {
     if (sensitivityReadoutTimer <= 0 || SceneId == SCENE_CONFIG) return;
     if (sensitivityPercent >= 200) {
-        DrawTextFormat(kReadoutX, kReadoutY, colourRed, assets.fontSmall, "Sensitivity %d MAXIMUM ",
+        DrawTextFormat(kReadoutX, kReadoutY, colourRed, assets.fontSmall, PlayerWords("Sensitivity %d MAXIMUM "),
                        sensitivityPercent);
     } else if (sensitivityPercent > 10) {
-        DrawTextFormat(kReadoutX, kReadoutY, colourGrey, assets.fontSmall, "Sensitivity %d ", sensitivityPercent);
+        DrawTextFormat(kReadoutX, kReadoutY, colourGrey, assets.fontSmall, PlayerWords("Sensitivity %d "),
+                       sensitivityPercent);
     } else {
-        DrawTextFormat(kReadoutX, kReadoutY, colourBlue, assets.fontSmall, "Sensitivity %d MINIMUM ",
+        DrawTextFormat(kReadoutX, kReadoutY, colourBlue, assets.fontSmall, PlayerWords("Sensitivity %d MINIMUM "),
                        sensitivityPercent);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/input.h"
 #include "core/sound_control.h"
 #include "core/sound_effects.h"
+#include "core/texts.h"
 #include "platform/platform.h"
 #include "ui/battle_render.h"
 #include "ui/result_board.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kClockCap = 600.0f;
 constexpr int32_t kDeathFadeFrames = 315;
 constexpr int kDeathMusic = 10;
+constexpr int kLogFontSize = 16, kLogFontStyle = -1;  // as the medium font
 
 void FadeIn() {
     if (FadeLevel <= 255) {
@@ -69,11 +71,13 @@ void RunDeadFrame() {
     }
 }
 
+// The log of the battle as it stood at the death, in the player's words.
 void DrawDeathStatistics() {
-    DrawTextFormat(100, 650, colourGreen, assets.fontMedium, "死亡時の残り時間 %.2f sec",
+    const int font = PlayingInJapanese() ? assets.fontMedium : WordsFont(kLogFontSize, kLogFontStyle);
+    DrawTextFormat(100, 650, colourGreen, font, PlayerWords("死亡時の残り時間 %.2f sec"),
                    static_cast<double>(battle.timeLeft));
-    DrawTextFormat(100, 670, colourGreen, assets.fontMedium, "死亡時のキルカウント %d", battle.killCount);
-    DrawTextFormat(100, 690, colourGreen, assets.fontMedium, "死亡時のスコア %d ", battle.score);
+    DrawTextFormat(100, 670, colourGreen, font, PlayerWords("死亡時のキルカウント %d"), battle.killCount);
+    DrawTextFormat(100, 690, colourGreen, font, PlayerWords("死亡時のスコア %d "), battle.score);
 }
 
 }  // namespace

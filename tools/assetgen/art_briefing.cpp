@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art.h"
+#include "picture_words.h"
 #include "story_kit.h"
 
 namespace {
@@ -98,10 +99,9 @@ void TargetTable(cairo_t* cr, double x, double y) {
              {10, palette::kTextMuted, true, 1});
 }
 
-void Briefing(AssetSink& sink, int mission) {
+void DrawBriefing(Canvas& canvas, int mission, const PictureLanguage& language) {
     const int chapter = mission / kMissionsPerChapter, row = mission % kMissionsPerChapter;
     const MissionInfo& info = kMissions[mission];
-    Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     Veil(cr, 0.45);
     PageHeader(canvas, MissionPlace(mission), MissionTitle(mission), {"BRIEFING", "作戦説明"});
@@ -116,7 +116,7 @@ void Briefing(AssetSink& sink, int mission) {
     cairo_save(cr);
     cairo_translate(cr, 680, 190);
     Canvas plate(kNamePlateW, kNamePlateH);
-    DrawNamePlate(plate, info.loadout);
+    DrawNamePlate(plate, info.loadout, language);
     cairo_set_source_surface(cr, plate.surface(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -127,7 +127,13 @@ void Briefing(AssetSink& sink, int mission) {
     Brackets(cr, 680, 320, kNamePlateW, 300, 20, palette::kTeal, 2);
     DrawText(cr, "RECON IMAGE", 694, 612, {10, palette::kTeal, true, 3});
     KeyPrompt(cr, "SPACE", 1230, 680, "START MISSION", "作戦開始");
-    AddImage(sink, NumberedPath("data\\Image\\bg\\story\\briefing_", 2 * mission), canvas);
+}
+
+// The briefing names its weapons, so it comes in every language.
+void Briefing(AssetSink& sink, int mission) {
+    AddPictureForms(
+        sink, NumberedPath("data\\Image\\bg\\story\\briefing_", 2 * mission), {kW, kH},
+        [mission](Canvas& canvas, const PictureLanguage& language) { DrawBriefing(canvas, mission, language); });
 }
 
 void Report(AssetSink& sink, int page, const std::string& place, const Bilingual& title, const PageText& text,

@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "picture_words.h"
 
 void MakeLoadingDigits(AssetSink& sink);  // art_digits.cpp
 
@@ -55,10 +56,11 @@ void BarTrough(Canvas& canvas) {
                  {11, palette::kTextMuted, false, 0, Align::Centre});
 }
 
-void Titles(Canvas& canvas) {
+void Titles(Canvas& canvas, const PictureLanguage& language) {
     cairo_t* cr = canvas.cr();
     GlowText(canvas, "NOW LOADING", kBarX, 250, {44, palette::kText, true, 6}, 8, 0.35);
-    DrawText(cr, "ロード中 ― 作戦データを展開しています", kBarX + 2, 282, {16, palette::kTextMuted});
+    DrawWords(cr, language, "ロード中 ― 作戦データを展開しています", kBarX + 2, 282, {16, palette::kTextMuted},
+              kBarWidth);
     Brackets(cr, kBarX - 30, 190, 660, 300, 18, palette::kTealDim, 2);
     GlowText(canvas, "%", kDigitsRight + 8, kDigitsY + 48, {34, palette::kTeal, true}, 6);
     DrawText(cr, "KRVD -Osterwyn-  TRIAL EDITION", kBarX, 640, {14, palette::kTextMuted, false, 2});
@@ -83,12 +85,13 @@ void LampColumn(Canvas& canvas) {
 }
 
 void MakeBackground(AssetSink& sink) {
-    Canvas canvas(1280, 720);
-    Backdrop(canvas.cr(), 1280, 720);
-    BarTrough(canvas);
-    Titles(canvas);
-    LampColumn(canvas);
-    AddImage(sink, "data\\LoadScreen\\LS_BackGround.png", canvas);
+    AddPictureForms(sink, "data\\LoadScreen\\LS_BackGround.png", {1280, 720},
+                    [](Canvas& canvas, const PictureLanguage& language) {
+                        Backdrop(canvas.cr(), 1280, 720);
+                        BarTrough(canvas);
+                        Titles(canvas, language);
+                        LampColumn(canvas);
+                    });
 }
 
 void MakeBar(AssetSink& sink) {

@@ -6,6 +6,7 @@
 #include "art.h"
 #include "canvas.h"
 #include "pad_buttons.h"
+#include "picture_words.h"
 
 namespace {
 
@@ -268,8 +269,7 @@ void ConfigLabel(cairo_t* cr, double y, const char* label, const char* sub, cons
              {10, palette::kTextMuted, true, 0, Align::Centre});
 }
 
-void MakeConfigTable(AssetSink& sink) {
-    Canvas canvas(kW, kH);
+void DrawConfigTable(Canvas& canvas, const PictureLanguage& language) {
     cairo_t* cr = canvas.cr();
     GlowText(canvas, "CONFIG", 60, 110, {48, palette::kText, true, 12}, 8, 0.35);
     DrawText(cr, "設定", 64, 140, {18, palette::kTeal, false, 8});
@@ -290,7 +290,7 @@ void MakeConfigTable(AssetSink& sink) {
     // Sensitivity: minus at (840, 551), plus at (1174, 551), digits 950..1100 at y 500.
     Panel(cr, 770, 410, 480, 260, 14, palette::kTealDim, 0.75);
     DrawText(cr, "MOUSE SENSITIVITY", 790, 440, {14, palette::kTeal, true, 3});
-    DrawText(cr, "マウス感度  ( [ ] キーでも変更可 )", 790, 460, {11, palette::kTextMuted});
+    DrawWords(cr, language, "マウス感度  ( [ ] キーでも変更可 )", 790, 460, {11, palette::kTextMuted}, 440);
     for (double x : {840.0, 1174.0}) {
         ChamferPath(cr, x + 1, 552, 34, 68, 6);
         SetColour(cr, palette::kSlate);
@@ -302,20 +302,20 @@ void MakeConfigTable(AssetSink& sink) {
     DrawText(cr, "−", 858, 597, {28, palette::kText, true, 0, Align::Centre});
     DrawText(cr, "+", 1192, 597, {28, palette::kText, true, 0, Align::Centre});
     DrawText(cr, "%", 1104, 640, {22, palette::kTeal, true});
-    AddImage(sink, "data\\Image\\sys\\config_table.png", canvas);
 }
 
 void MakeNoiseSwitch(AssetSink& sink) {
-    Canvas canvas(408, 80);
-    ComposeGrid(canvas, 2, 1, 204, 80, [](Canvas& frame, int on) {
-        cairo_t* cr = frame.cr();
-        Panel(cr, 2, 4, 200, 72, 10, on ? palette::kTeal : palette::kSteel, 0.95);
-        DrawText(cr, "SCREEN NOISE", 16, 32, {14, palette::kText, true, 2});
-        DrawText(cr, "低体力時のノイズ演出", 16, 52, {10, palette::kTextMuted});
-        DrawText(cr, on ? "ON" : "OFF", 188, 66,
-                 {14, on ? palette::kTeal : palette::kTextMuted, true, 2, Align::Right});
-    });
-    AddGridImage(sink, "data\\Image\\sys\\DNoise_Button.png", canvas, 2, 1);
+    AddPictureForms(sink, "data\\Image\\sys\\DNoise_Button.png", {408, 80, 2, 1},
+                    [](Canvas& canvas, const PictureLanguage& language) {
+                        ComposeGrid(canvas, 2, 1, 204, 80, [&](Canvas& frame, int on) {
+                            cairo_t* cr = frame.cr();
+                            Panel(cr, 2, 4, 200, 72, 10, on ? palette::kTeal : palette::kSteel, 0.95);
+                            DrawText(cr, "SCREEN NOISE", 16, 32, {14, palette::kText, true, 2});
+                            DrawWords(cr, language, "低体力時のノイズ演出", 16, 52, {10, palette::kTextMuted}, 172);
+                            DrawText(cr, on ? "ON" : "OFF", 188, 66,
+                                     {14, on ? palette::kTeal : palette::kTextMuted, true, 2, Align::Right});
+                        });
+                    });
 }
 
 void MakeSensitivityButtons(AssetSink& sink) {
@@ -400,7 +400,7 @@ void GenerateMenuImages(AssetSink& sink) {
     Cell(sink, "data\\Image\\sys\\Vol_0.png", 0);
     Cell(sink, "data\\Image\\sys\\Vol_1.png", 1);
     Cell(sink, "data\\Image\\sys\\Vol_2.png", 2);
-    MakeConfigTable(sink);
+    AddPictureForms(sink, "data\\Image\\sys\\config_table.png", {kW, kH}, DrawConfigTable);
     MakeNoiseSwitch(sink);
     MakeSensitivityButtons(sink);
     MakeConfigBackground(sink);

@@ -7,6 +7,7 @@
 #include "art.h"
 #include "canvas.h"
 #include "pad_buttons.h"
+#include "picture_words.h"
 
 namespace {
 
@@ -216,13 +217,17 @@ void MakeSkillCutIn(AssetSink& sink) {
     });
     AddGridImage(sink, "data\\Image\\sys\\cutin\\cutin_table.png", table, 1, 4);
 
-    Canvas text(1200, 1200);
-    ComposeGrid(text, 1, 4, 1200, 300, [](Canvas& frame, int k) {
-        DrawText(frame.cr(), "POSITION SKILL ACTIVATED", 1150, 112, {16, kSkillColours[k], true, 6, Align::Right});
-        GlowText(frame, kSkillTitles[k][0], 1150, 186, {72, palette::kWhite, true, 8, Align::Right}, 10, 0.45);
-        DrawText(frame.cr(), kSkillTitles[k][1], 1150, 222, {20, palette::kText, false, 2, Align::Right});
-    });
-    AddGridImage(sink, "data\\Image\\sys\\cutin\\cutin_txt.png", text, 1, 4);
+    AddPictureForms(
+        sink, "data\\Image\\sys\\cutin\\cutin_txt.png", {1200, 1200, 1, 4},
+        [](Canvas& text, const PictureLanguage& language) {
+            ComposeGrid(text, 1, 4, 1200, 300, [&](Canvas& frame, int k) {
+                DrawText(frame.cr(), "POSITION SKILL ACTIVATED", 1150, 112,
+                         {16, kSkillColours[k], true, 6, Align::Right});
+                GlowText(frame, kSkillTitles[k][0], 1150, 186, {72, palette::kWhite, true, 8, Align::Right}, 10, 0.45);
+                DrawWords(frame.cr(), language, kSkillTitles[k][1], 1150, 222,
+                          {20, palette::kText, false, 2, Align::Right}, 700);
+            });
+        });
 }
 
 // The operator of loadout 8: a helmeted bust, visor lit.
@@ -412,10 +417,10 @@ void MakeRanks(AssetSink& sink) {
     }
 }
 
-// The death screen; the game writes its three Japanese lines at x 100, y 650,
-// 670 and 690, so that corner stays dark and each line gets its English beside it.
-void MakeGameOver(AssetSink& sink, Prompts prompts) {
-    Canvas canvas(kW, kH);
+// The death screen; the game writes its three log lines at x 100, y 650, 670
+// and 690, so that corner stays dark. Japanese lines get their English beside
+// them; in any other language the game writes the log in the player's words.
+void DrawGameOver(Canvas& canvas, const PictureLanguage& language, Prompts prompts) {
     cairo_t* cr = canvas.cr();
     VerticalGradient(cr, 0, kH, {0.09, 0.01, 0.02}, {0.01, 0.0, 0.0});
     cairo_paint(cr);
@@ -440,14 +445,13 @@ void MakeGameOver(AssetSink& sink, Prompts prompts) {
     cairo_fill(cr);
     DrawText(cr, "MISSION LOG  戦闘記録", 92, 640, {10, palette::kTextMuted, true, 3});
     const char* const kLogEnglish[3] = {"Time left when you fell", "Kills when you fell", "Score when you fell"};
-    for (int line = 0; line < 3; ++line)
+    for (int line = 0; line < 3 && language.Japanese(); ++line)
         DrawText(cr, kLogEnglish[line], 372, 663 + 20 * line, {12, palette::kTextMuted, false, 0, Align::Left, true});
     if (prompts == Prompts::Keys) {
         KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
     } else {
         PadPrompt(cr, "{A}", 1230, 680, "BACK TO TITLE", "{A} ボタンでタイトルへ");
     }
-    AddImage(sink, PromptsPath("data\\Image\\bg\\gameover.png", prompts), canvas);
 }
 
 }  // namespace
@@ -465,5 +469,10 @@ void GenerateScreenImages(AssetSink& sink) {
     MakePortrait(sink);
     for (Prompts prompts : kEveryPrompts) MakeClearBoard(sink, prompts);
     MakeRanks(sink);
-    for (Prompts prompts : kEveryPrompts) MakeGameOver(sink, prompts);
+    for (Prompts prompts : kEveryPrompts) {
+        AddPictureForms(
+            sink, "data\\Image\\bg\\gameover.png", {kW, kH},
+            [prompts](Canvas& canvas, const PictureLanguage& language) { DrawGameOver(canvas, language, prompts); },
+            prompts);
+    }
 }

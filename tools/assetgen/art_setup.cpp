@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art.h"
+#include "picture_words.h"
 #include "story_kit.h"
 
 namespace {
@@ -237,9 +238,9 @@ void MakeLoadoutTiles(AssetSink& sink) {
 
 void MakeNamePlates(AssetSink& sink) {
     for (int loadout = 0; loadout < kLoadoutCount; ++loadout) {
-        Canvas canvas(kNamePlateW, kNamePlateH);
-        DrawNamePlate(canvas, loadout);
-        AddImage(sink, NumberedPath("data\\Image\\sys\\setup\\name_plate_", loadout), canvas);
+        AddPictureForms(
+            sink, NumberedPath("data\\Image\\sys\\setup\\name_plate_", loadout), {kNamePlateW, kNamePlateH},
+            [loadout](Canvas& canvas, const PictureLanguage& language) { DrawNamePlate(canvas, loadout, language); });
     }
 }
 

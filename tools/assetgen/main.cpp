@@ -1,7 +1,9 @@
-// osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]
+// osterwyn-assetgen --out FILE --tree DIR [--po DIR] [--contact-sheet FILE.png] [--icons DIR]
 // Draws every image, synthesises every sound, writes them as a loose data/
-// tree under DIR and packs them into the archive FILE. --icons (also alone)
-// writes the desktop icons into an icon-theme folder.
+// tree under DIR and packs them into the archive FILE. --po names the folder
+// of translation catalogs: each language but Japanese gets its own form of
+// every picture with words. --icons (also alone) writes the desktop icons into
+// an icon-theme folder.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +12,13 @@
 #include "app_icon.h"
 #include "asset_sink.h"
 #include "contact_sheet.h"
+#include "picture_words.h"
 #include "platform/archive.h"
 
 namespace {
 
 struct Options {
-    std::string out, tree, contactSheet, icons;
+    std::string out, tree, po, contactSheet, icons;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -26,6 +29,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.out = argv[++i];
         else if (arg == "--tree")
             options.tree = argv[++i];
+        else if (arg == "--po")
+            options.po = argv[++i];
         else if (arg == "--contact-sheet")
             options.contactSheet = argv[++i];
         else if (arg == "--icons")
@@ -33,7 +38,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    const bool packing = !options.out.empty() || !options.tree.empty() || !options.contactSheet.empty();
+    const bool packing =
+        !options.out.empty() || !options.tree.empty() || !options.po.empty() || !options.contactSheet.empty();
     return packing ? !options.out.empty() && !options.tree.empty() : !options.icons.empty();
 }
 
@@ -67,15 +73,18 @@ bool WriteTree(const std::string& root, const std::vector<GeneratedFile>& files)
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: osterwyn-assetgen --out FILE --tree DIR [--contact-sheet FILE.png] [--icons DIR]\n"
-                     "       osterwyn-assetgen --icons DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: osterwyn-assetgen --out FILE --tree DIR [--po DIR] [--contact-sheet FILE.png] [--icons DIR]\n"
+            "       osterwyn-assetgen --icons DIR\n");
         return 2;
     }
     if (!options.icons.empty() && !WriteAppIcons(options.icons)) return 1;
     if (options.out.empty()) return 0;
+    if (!options.po.empty() && !LoadPictureLanguages(options.po)) return 1;
     AssetSink sink;
     GenerateImages(sink);
+    if (UnlistedPictureWords()) return 1;
     GenerateSounds(sink);
 
     std::vector<ArchiveInput> entries;

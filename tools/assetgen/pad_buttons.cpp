@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/archive.h"
+
 namespace {
 
 constexpr double kButtonToText = 1.5;      // a button's height for the text's size
@@ -174,9 +176,7 @@ double PieceWidth(cairo_t* cr, const Piece& piece, const TextStyle& style) {
 }  // namespace
 
 std::string PromptsPath(const std::string& path, Prompts prompts) {
-    constexpr size_t kEnding = 4;  // ".png"
-    if (prompts == Prompts::Keys) return path;
-    return path.substr(0, path.size() - kEnding) + ".pad" + path.substr(path.size() - kEnding);
+    return prompts == Prompts::Keys ? path : PictureFormPath(path, kPadForm);
 }
 
 bool PadButtonNamed(const std::string& name, PadButtonPicture* button) {

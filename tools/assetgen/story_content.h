@@ -24,7 +24,7 @@ extern const StageInfo kStages[kStageCount];
 
 struct WeaponInfo {
     const char* code;  // short model name, fits a loadout tile
-    Bilingual kind;
+    const char* kind;  // what it is, in Japanese (other languages have it from their catalogs)
 };
 extern const WeaponInfo kWeapons[kWeaponCount];
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "picture_words.h"
 #include "weapon_art.h"
 
 std::string TwoDigits(int value) {
@@ -75,7 +76,7 @@ void DrawWeaponAt(cairo_t* cr, int weapon, double cx, double cy, double scale) {
 
 namespace {
 
-void WeaponSlot(cairo_t* cr, int slot, int weapon, double x) {
+void WeaponSlot(cairo_t* cr, int slot, int weapon, double x, const PictureLanguage& language) {
     const WeaponInfo& info = kWeapons[weapon];
     ChamferPath(cr, x, 10, 140, 90, 6);
     SetColour(cr, palette::kVoid, 0.55);
@@ -86,12 +87,12 @@ void WeaponSlot(cairo_t* cr, int slot, int weapon, double x) {
     DrawText(cr, slot == 0 ? "SLOT 1" : "SLOT 2", x + 8, 24, {9, palette::kTextMuted, true, 2});
     DrawWeaponAt(cr, weapon, x + 70, 42, 1.8);
     DrawText(cr, info.code, x + 70, 80, {13, palette::kText, true, 1, Align::Centre});
-    DrawText(cr, info.kind.japanese, x + 70, 94, {9, palette::kTextMuted, false, 0, Align::Centre});
+    DrawWords(cr, language, info.kind, x + 70, 94, {9, palette::kTextMuted, false, 0, Align::Centre}, 130);
 }
 
 }  // namespace
 
-void DrawNamePlate(Canvas& canvas, int loadout) {
+void DrawNamePlate(Canvas& canvas, int loadout, const PictureLanguage& language) {
     const LoadoutInfo& info = kLoadouts[loadout];
     const Rgba skill = SkillColour(info.positionClass);
     SoftShadow(
@@ -112,7 +113,7 @@ void DrawNamePlate(Canvas& canvas, int loadout) {
     const std::string skillLine = std::string("SKILL  ") + kPositionSkills[info.positionClass].english + "  " +
                                   kPositionSkills[info.positionClass].japanese;
     DrawText(cr, skillLine, 22, 97, {10, skill, true, 1});
-    for (int slot = 0; slot < 2; ++slot) WeaponSlot(cr, slot, info.weapons[slot], 262 + slot * 146);
+    for (int slot = 0; slot < 2; ++slot) WeaponSlot(cr, slot, info.weapons[slot], 262 + slot * 146, language);
 }
 
 void TileEdge(cairo_t* cr, double w, double h) {

@@ -9,6 +9,8 @@
 #include "canvas.h"
 #include "story_content.h"
 
+struct PictureLanguage;
+
 // "prefix" + two digits + ".png": the game loads numbered series this way.
 std::string NumberedPath(const char* prefix, int index);
 
@@ -25,9 +27,10 @@ Rgba SkillColour(int positionClass);
 // A weapon picture centred on (cx, cy) at the given scale (the picture is 50 px at scale 1).
 void DrawWeaponAt(cairo_t* cr, int weapon, double cx, double cy, double scale);
 
-// The loadout's name plate, 560 x 110 at the origin: name, skill and both weapons.
+// The loadout's name plate, 560 x 110 at the origin: name, skill and both
+// weapons, what each weapon is said in language.
 constexpr int kNamePlateW = 560, kNamePlateH = 110;
-void DrawNamePlate(Canvas& canvas, int loadout);
+void DrawNamePlate(Canvas& canvas, int loadout, const PictureLanguage& language);
 
 // A tile's hairline edge round w x h at the origin.
 void TileEdge(cairo_t* cr, double w, double h);

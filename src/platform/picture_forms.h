@@ -1,0 +1,10 @@
+// A picture's language forms: beside "<stem>.png" the data may hold the same
+// picture with its words in another language, "<stem>.<lang>.png", of the same
+// size and frame grid, so that every position the game uses stays right.
+#pragma once
+
+#include <string>
+
+// The file a load of path reads: the form in the game's language when that is
+// not Japanese (the design's own pictures) and the data holds it, else path.
+std::string LanguageFormOf(const std::string& path);
