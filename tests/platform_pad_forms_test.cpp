@@ -1,7 +1,7 @@
 // A picture's pad form: drawn in its place, frame by frame, while the prompts
 // name the pad, from the archive or the loose tree, found at the first draw
-// that wants it and never counted as a load; a picture without one, or with
-// one of another size, draws itself.
+// that wants it and never counted as a load, beside the form in the game's
+// language; a picture without one, or with one of another size, draws itself.
 #include <algorithm>
 #include <string>
 
@@ -101,6 +101,23 @@ TEST_F(PadForms, WithoutAFormOfItsSizeThePictureDrawsItself) {
         DeleteImage(frames[0]);
         DeleteImage(frames[1]);
     }
+}
+
+// The pad form of the picture in the game's language is that language's own.
+TEST_F(PadForms, InAnotherLanguageThePadFormIsThatLanguagesOwn) {
+    const struct {
+        const char* file;
+        uint32_t colour;
+    } files[] = {
+        {"prompt.png", kRed}, {"prompt.en.png", kBlue}, {"prompt.pad.png", kGreen}, {"prompt.en.pad.png", kWhite}};
+    for (const auto& file : files) WriteImage(std::string("data/Image/") + file.file, 4, 4, file.colour);
+    SetGameLanguage("en");
+    const int image = LoadImage("data\\Image\\prompt.png");
+    DrawImage(0, 0, image, 0);
+    EXPECT_EQ(PixelAfterFlip(1, 1), kBlue);
+    SetPromptDevice(PROMPT_PAD);
+    DrawImage(0, 0, image, 0);
+    EXPECT_EQ(PixelAfterFlip(1, 1), kWhite);
 }
 
 }  // namespace
