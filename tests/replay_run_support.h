@@ -91,12 +91,13 @@ protected:
     }
 
     // `options` are more replay options (--start, --frames, --dump-at, ...).
+    // The game's Japanese texts and pictures are what the runs check, in any locale.
     RunResult Run(const std::string& options, const std::string& script) const {
         const fs::path scriptFile = workDir_ / "script.txt";
         std::ofstream(scriptFile) << script;
         std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_ << " --script "
-                << scriptFile << ' ' << options;
+        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --workdir " << workDir_
+                << " --language ja --script " << scriptFile << ' ' << options;
         RunResult result;
         std::string text;
         result.exitStatus = CaptureCommand(command.str(), text);
