@@ -18,7 +18,7 @@ goldens=(
 for golden in "${goldens[@]}"; do
     read -r name start frames <<<"$golden"
     work="$(mktemp -d)"
-    "$build/osterwyn-replay" --data "$data" --workdir "$work" --start "$start" --frames "$frames" \
+    "$build/osterwyn-replay" --data "$data" --workdir "$work" --start "$start" --frames "$frames" --language ja \
         --script "$root/tests/fixtures/golden_$name.script" --record "$root/tests/fixtures/golden_$name.osr"
     rm -rf "$work"
     echo "recorded tests/fixtures/golden_$name.osr ($(stat -c %s "$root/tests/fixtures/golden_$name.osr") bytes)"

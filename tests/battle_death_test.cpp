@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/texts.h"
+
 namespace {
 
 using battle_test::BattleTest;
@@ -22,10 +24,10 @@ protected:
         battle.score = 1234;
         player.health = 0;
     }
-    static bool TextDrawn(const std::string& text, int x, int y) {
+    static bool TextDrawn(const std::string& text, int x, int y, int font = assets.fontMedium) {
         for (const DrawRecord& r : DrawLog()) {
             if (r.kind == DrawRecord::Text && r.text == text && r.x == x && r.y == y && r.colour == colourGreen &&
-                r.font == assets.fontMedium)
+                r.font == font)
                 return true;
         }
         return false;
@@ -58,6 +60,23 @@ TEST_F(DeathTest, DeathScreenShowsTheBattlesLastNumbers) {
     EXPECT_TRUE(TextDrawn("死亡時のスコア 1234 ", 100, 690));
     EXPECT_TRUE(musicRequest[10] == 1);
     EXPECT_EQ(heartbeatStopRequest, 1);
+}
+
+// In English the same lines in English words and a proportional face, in the same places.
+TEST_F(DeathTest, DeathScreenLogIsInThePlayersWords) {
+    SetGameLanguage("en");
+    DieAndFade();
+    const int font = WordsFont(16, -1);
+    EXPECT_NE(font, assets.fontMedium);
+    EXPECT_TRUE(TextDrawn("Time left when you fell: 12.50 sec", 100, 650, font));
+    EXPECT_TRUE(TextDrawn("Kills when you fell: 7", 100, 670, font));
+    EXPECT_TRUE(TextDrawn("Score when you fell: 1234", 100, 690, font));
+    // Clear of the log picture's labels, which start at x 372.
+    for (const DrawRecord& r : DrawLog()) {
+        if (r.kind != DrawRecord::Text) continue;
+        EXPECT_LT(r.x + TextWidth(r.text.c_str(), r.font), 372) << r.text;
+    }
+    SetGameLanguage("ja");
 }
 
 TEST_F(DeathTest, DeathScreenIgnoresInputUntilFadedInThenReturnsToTheTitle) {

@@ -45,8 +45,9 @@ protected:
         const fs::path scriptFile = workDir_ / "script.txt";
         std::ofstream(scriptFile) << script;
         std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --start " << start << " --data " << OSTERWYN_TEST_DATA << " --workdir "
-                << workDir_ << " --script " << scriptFile << " --frames " << frames << " --dump-at " << dumpAt;
+        command << OSTERWYN_REPLAY_BIN << " --language ja --start " << start << " --data " << OSTERWYN_TEST_DATA
+                << " --workdir " << workDir_ << " --script " << scriptFile << " --frames " << frames << " --dump-at "
+                << dumpAt;
         std::map<long, std::string> dumps;
         FILE* pipe = ::popen(command.str().c_str(), "r");
         if (!pipe) return dumps;

@@ -1,7 +1,8 @@
 // Screenshots of the battle for a look by eye, written by osterwyn-replay into
 // the build folder's screenshots/ (never committed): the skill cut-in and a
 // busy frame of the tutorial, the low-health overlay and the death screen of
-// a hard free battle. Each run also checks that its frames show what they should.
+// a hard free battle, and the tutorial's messages and the death screen in
+// English. Each run also checks that its frames show what they should.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -40,11 +41,11 @@ protected:
 
     // Runs the driver; the dump lines by frame. `shots` maps frames to file names.
     std::map<int, std::string> Run(const std::string& start, const std::string& script, int frames,
-                                   const std::map<int, std::string>& shots) const {
+                                   const std::map<int, std::string>& shots, const std::string& language = "ja") const {
         std::ofstream(work_ / "script.txt") << script;
         std::ostringstream command;
-        command << OSTERWYN_REPLAY_BIN << " --data " << OSTERWYN_TEST_DATA << " --start " << start << " --workdir "
-                << work_ << " --script " << work_ / "script.txt"
+        command << OSTERWYN_REPLAY_BIN << " --language " << language << " --data " << OSTERWYN_TEST_DATA << " --start "
+                << start << " --workdir " << work_ << " --script " << work_ / "script.txt"
                 << " --frames " << frames << " --dump-at ";
         for (auto it = shots.begin(); it != shots.end(); ++it) command << (it == shots.begin() ? "" : ",") << it->first;
         for (const auto& [frame, name] : shots) command << " --screenshot " << frame << ":" << (shots_ / name).string();
@@ -99,6 +100,20 @@ TEST_F(BattleScreenshotsTest, HardBattleLowHealthAndDeathScreen) {
     EXPECT_LE(health, 600);
     EXPECT_EQ(NumberField(dumps.at(2300), "deathCountdown"), 0);
     EXPECT_EQ(NumberField(dumps.at(2300), "FadeLevel"), 255);
+}
+
+// Each message of the tutorial halfway through its time, and the death screen.
+TEST_F(BattleScreenshotsTest, EnglishTutorialMessagesAndDeathScreen) {
+    std::map<int, std::string> shots;
+    for (int message = 0; message < 14; ++message) {
+        shots[180 + 360 * message] = "tutorial_en_" + std::to_string(message) + ".png";
+    }
+    const auto tutorial = Run("tutorial", "", 4860, shots, "en");
+    ASSERT_EQ(tutorial.size(), shots.size());
+    for (const auto& [frame, name] : shots) EXPECT_EQ(NumberField(tutorial.at(frame), "tutorialFrame"), frame) << name;
+    const auto death = Run("battle:0,8,3,1", "", 2300, {{2300, "death_screen_en.png"}}, "en");
+    ASSERT_EQ(death.size(), 1u);
+    EXPECT_EQ(NumberField(death.at(2300), "deathCountdown"), 0);
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(Text, InvalidFontOrEmptyTextDrawsNothing) {
     EXPECT_EQ(LitPixels(0, 0, 200, 60), 0);
 }
 
+// The width of the drawn glyphs: what the lit pixels span, and the sum of a line's parts.
+TEST_F(Text, WidthIsWhatTheGlyphsTake) {
+    const int font = CreateFont(nullptr, 24, 0, -1);
+    const int width = TextWidth("WWWW", font);
+    DrawText(100, 100, "WWWW", kWhite, font);
+    FlipScreen();
+    EXPECT_GT(LitPixels(100, 100, width, 30), 0);
+    EXPECT_EQ(LitPixels(100 + width + 1, 100, 40, 30), 0);
+    EXPECT_GT(width, TextWidth("WW", font));
+    EXPECT_GT(TextWidth("WWWW", font), TextWidth("iiii", CreateFont("IPAPGothic", 24, 0, -1)))
+        << "a proportional face gives narrow letters less room";
+    EXPECT_EQ(TextWidth("", font), 0);
+    EXPECT_EQ(TextWidth("lost", -1), 0);
+    EXPECT_EQ(TextWidth(nullptr, font), 0);
+}
+
 TEST_F(Text, TextFollowsTheBlendValue) {
     const int font = CreateFont(nullptr, 40, 9, 2);
     SetBlendMode(BLEND_ALPHA, 128);

@@ -65,7 +65,8 @@ protected:
                const std::string& shell = "") {
         fs::create_directories(Path(workdir));
         const std::string command = shell + std::string(OSTERWYN_REPLAY_BIN) + " " + arguments + " --data " + data +
-                                    " --workdir " + Path(workdir).string() + " 2>" + Path("stderr.txt").string();
+                                    " --workdir " + Path(workdir).string() + " --language ja 2>" +
+                                    Path("stderr.txt").string();
         Played played;
         std::string out;
         played.status = replay_run::CaptureCommand(command, out);

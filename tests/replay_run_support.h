@@ -91,10 +91,11 @@ protected:
     }
 
     // `options` are more replay options (--start, --frames, --dump-at, ...).
+    // The game's Japanese texts and pictures are what the runs check, in any locale.
     RunResult Run(const std::string& options, const std::string& script) const {
         const fs::path scriptFile = workDir_ / "script.txt";
         std::ofstream(scriptFile) << script;
-        return Drive("--script " + scriptFile.string() + ' ' + options);
+        return Drive("--language ja --script " + scriptFile.string() + ' ' + options);
     }
 
     // The driver with these options alone (a --play, say).

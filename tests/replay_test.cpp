@@ -46,7 +46,8 @@ protected:
     ReplayResult Run(const std::string& arguments, bool withDefaults = true, int seconds = 0) const {
         std::string command = std::string(OSTERWYN_REPLAY_BIN) + " " + arguments;
         if (seconds > 0) command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
-        if (withDefaults) command += " --workdir " + folder_.string() + " --data " + OSTERWYN_TEST_DATA;
+        if (withDefaults)
+            command += " --workdir " + folder_.string() + " --data " + OSTERWYN_TEST_DATA + " --language ja";
         command += " 2>" + Path("stderr.txt");
         ReplayResult result;
         FILE* pipe = popen(command.c_str(), "r");
@@ -132,6 +133,8 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine) {
         {"--script " + Path("script.txt"), "0 close\n", "line 1"},
         {"--data " + Path("absent.VUZOdE"), "", "absent.VUZOdE"},
         {"--monkey 0", "", "--monkey"},
+        {"--language fr", "", "--language"},
+        {"--language ja_JP.UTF-8", "", "--language"},
     };
     for (const Case& c : cases) {
         if (!c.script.empty()) WriteScript(c.script);

@@ -116,6 +116,20 @@ TEST_F(StoryScreensTest, MissionRowsWriteTheirOwnMissionsNames) {
     }
 }
 
+// In English each row has its one English name: the catalog's would only repeat it.
+TEST_F(StoryScreensTest, MissionRowsInEnglishWriteTheEnglishNameOnce) {
+    SetGameLanguage("en");
+    missionStep = 1;
+    missionChapter = 1;
+    settings.chapterDone[1] = 0;
+    Frame(RunMissionSelect);
+    std::vector<std::string> written;
+    for (const DrawRecord& r : DrawLog())
+        if (r.kind == DrawRecord::Text) written.push_back(r.text);
+    EXPECT_EQ(written, (std::vector<std::string>{"CUT OFF", "CONTROL BLOCK", "OPEN CHANNEL"}));
+    SetGameLanguage("ja");
+}
+
 TEST_F(StoryScreensTest, SelNumberIsRightAlignedWithTwoWiderGaps) {
     struct Case {
         int32_t value;

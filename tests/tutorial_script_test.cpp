@@ -34,7 +34,8 @@ std::string TextField(const std::string& line, const std::string& name) {
 }
 
 std::map<int, std::string> RunReplay(const std::string& arguments) {
-    const std::string command = std::string(OSTERWYN_REPLAY_BIN) + " --data " + OSTERWYN_TEST_DATA + " " + arguments;
+    const std::string command =
+        std::string(OSTERWYN_REPLAY_BIN) + " --language ja --data " + OSTERWYN_TEST_DATA + " " + arguments;
     std::map<int, std::string> dumps;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {

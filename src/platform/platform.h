@@ -96,6 +96,9 @@ int CreateFont(const char* face, int size, int thickness, int style);
 void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigned edgeColour = 0);
 void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
+// The width in pixels the glyphs of a line take (the edge of an edged font
+// reaches one pixel further on each side); 0 for an invalid font.
+int TextWidth(const char* utf8, int font);
 
 // ---- Language and prompts ----
 // The language of the words the player reads, as a code ("ja", the game's

@@ -225,6 +225,13 @@ void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format,
     DrawText(x, y, buffer, colour, font);
 }
 
+int TextWidth(const char* utf8, int font) {
+    const Font* found = FindFont(font);
+    int width = 0, height = 0;
+    if (!found || !utf8 || !*utf8 || TTF_SizeUTF8(found->face, utf8, &width, &height) != 0) return 0;
+    return width;
+}
+
 int TextRasterisations() { return rasterisations_; }
 
 size_t TextBytes() {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/app_state.h"
+#include "core/texts.h"
+#include "shell/language_choice.h"
 
 #ifndef OSTERWYN_VERSION
 #define OSTERWYN_VERSION "0.0.0"
@@ -37,6 +39,18 @@ std::string* FileOption(std::string_view arg, CommandLine& line) {
     return nullptr;
 }
 
+// A code the game has a catalog for; anything else is a bad option.
+bool ApplyLanguage(int& i, int argc, const char* const* argv, CommandLine& line) {
+    if (i + 1 >= argc) {
+        line.error = "osterwyn: --language needs a language code";
+        return false;
+    }
+    line.language = argv[++i];
+    const std::string problem = LanguageCodeProblem(line.language, CatalogLanguages());
+    if (!problem.empty()) line.error = "osterwyn: --language: " + problem;
+    return problem.empty();
+}
+
 // A recording is shown as it was started: it brings its own options.
 void CheckRecordingOptions(CommandLine& line) {
     if (line.playFile.empty() || !line.error.empty()) return;
@@ -59,6 +73,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.showVersion = true;
         } else if (arg == "--stats") {
             line.stats = true;
+        } else if (arg == "--language") {
+            if (!ApplyLanguage(i, argc, argv, line)) return line;
         } else if (std::string* file = FileOption(arg, line)) {
             if (i + 1 >= argc) {
                 line.error = "osterwyn: " + std::string(arg) + " needs a file";
@@ -76,6 +92,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string GameUsage() {
     return "usage: osterwyn [--free-battle | --story | --records] [--stats] [--data FILE] [--record FILE]\n"
+           "                [--language CODE]\n"
            "       osterwyn --play FILE [--stats] [--data FILE]\n"
            "       osterwyn --help | --version\n"
            "\n"
@@ -87,6 +104,8 @@ std::string GameUsage() {
            "  --data FILE     read the data archive FILE instead of data.VUZOdE\n"
            "  --record FILE   play as usual and keep the whole session in FILE\n"
            "  --play FILE     show the session recorded in FILE (the close button ends it)\n"
+           "  --language CODE the player's words in this language (" +
+           LanguageCodes(CatalogLanguages()) + ");\n" + LanguageHelp() +
            "  --help          print this text and end\n"
            "  --version       print the version and end\n";
 }

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string dataFile;      // --data FILE: read this data archive
     std::string recordFile;    // --record FILE: keep the session in FILE
     std::string playFile;      // --play FILE: show the recorded session in FILE
+    std::string language;      // --language CODE: the player's words in this language, not the environment's
     std::string error;         // a bad option: one line for standard error
 };
 

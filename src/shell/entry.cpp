@@ -1,9 +1,12 @@
 // The game's entry point: a few options, where the files are, then the program.
 #include <cstdio>
 
+#include "core/texts.h"
 #include "platform/file_locations.h"
+#include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/frame_stats.h"
+#include "shell/language_choice.h"
 #include "shell/main_loop.h"
 #include "shell/recorded_run.h"
 #include "shell/scratch_folder.h"
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     // Before any window: a game without its data or a place for Save.dat cannot run.
     const FileLocations where = ChooseFileLocations(line.dataFile);
     if (!PrepareFileLocations(where) || !UseFileLocations(where)) return 1;
+    // Before the recording: a played one then names its own.
+    SetGameLanguage(ChooseLanguage(line.language, ReadLanguageEnvironment(), CatalogLanguages()).c_str());
     ScratchFolder scratch;
     StartOptions start = line.start;
     if (!StartRecordedRun(line, where, scratch, start)) return 1;

@@ -1,11 +1,14 @@
 // The story's mission select: a chapter, one of its missions, then a level
 // leads to the briefing. Unlocks are worked out here and announced by a banner.
+#include <strings.h>
+
 #include <algorithm>
 
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "core/settings.h"
 #include "core/sound_control.h"
+#include "core/texts.h"
 #include "platform/platform.h"
 #include "story/story_progress.h"
 #include "ui/menu_steps.h"
@@ -82,11 +85,13 @@ void SlideMissionPreview() {
 }
 
 // The row images are shared by every chapter; each mission's own name is written
-// into the space they leave for it.
+// into the space they leave for it, the English name over the name in the
+// player's words (left out where it would only say the English again).
 void DrawMissionName(int row) {
     const MissionName& name = kMissionNames[kMissionRows * missionChapter + row];
     DrawText(kRowNameX, RowY(row) + 9, name.english, colourWhite, assets.fontHeading);
-    DrawText(kRowNameX, RowY(row) + 40, name.japanese, colourGrey, assets.fontSmall);
+    const char* words = PlayerWords(name.japanese);
+    if (strcasecmp(words, name.english) != 0) DrawText(kRowNameX, RowY(row) + 40, words, colourGrey, assets.fontSmall);
 }
 
 void DrawMissionRows() {

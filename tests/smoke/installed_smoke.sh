@@ -42,7 +42,7 @@ replay_start() {
 expect_screen_of() {
     printf '1 mouse %s %s\n' "$park_x" "$park_y" >"$work/park.script"
     "$2" --start "$(replay_start "$1")" --frames 120 --script "$work/park.script" --data "$3" --workdir "$work" \
-        --screenshot "120:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
+        --language ja --screenshot "120:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
     point_at "$park_x" "$park_y"
     sleep 1
     alive
@@ -64,11 +64,11 @@ if [ "${1:-}" = --action ]; then
     screenshot="${5:-}"
     read -ra command <<<"$(action_command "$entry" "$action")"
     game="$(PATH="$player_path" command -v "${command[0]}")" || fail "${command[0]} is not on a player's PATH"
-    command=(env PATH="$player_path" "${command[@]}")
+    command=(env PATH="$player_path" "${command[@]}" --language ja)
 else
     game="$(realpath "$1")"
     screenshot="${2:-}"
-    command=("$game")
+    command=("$game" --language ja)
 fi
 
 require_x_tools

@@ -68,12 +68,12 @@ done
 sway_msg() { "${player[@]}" SWAYSOCK="$ipc" swaymsg "$@"; }
 
 # What the launcher must look like: its first frames as the replay draws them.
-"$replay" --frames 3 --data "$archive" --workdir "$work/replay" --screenshot "3:$work/replay.png" >/dev/null ||
+"$replay" --frames 3 --data "$archive" --workdir "$work/replay" --language ja --screenshot "3:$work/replay.png" >/dev/null ||
     fail "osterwyn-replay did not run"
 convert "$work/replay.png" -crop 212x202+0+0 +repage -alpha off "$work/expected.png"
 
 (cd "$work/game" && exec "${player[@]}" WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland \
-    "$game" --stats >"$work/game.log" 2>&1) &
+    "$game" --stats --language ja >"$work/game.log" 2>&1) &
 game_pid=$!
 for _ in $(seq 300); do
     sway_msg -t get_tree 2>/dev/null | grep -q '"name": " KRVD -Osterwyn- 体験版"' && break

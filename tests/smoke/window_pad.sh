@@ -39,7 +39,7 @@ press() {
 }
 
 LD_PRELOAD="$work/virtual_pad.so" OSTERWYN_TEST_PAD="$work/pad" OSTERWYN_TEST_PAD_RUMBLE="$work/rumble.log" \
-    start_game "$work" "$game"
+    start_game "$work" "$game" --language ja
 confirm_launcher_windowed
 hurry_to_title
 xdotool windowfocus --sync "$gamewin" 2>/dev/null  # SDL hears pads only while the game has the focus

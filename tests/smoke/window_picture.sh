@@ -46,7 +46,7 @@ cat >"$work/help.script" <<SCRIPT
 80 mouse $park_x $park_y
 SCRIPT
 "$replay" --start title --frames 200 --script "$work/help.script" --data "$archive" --workdir "$work" \
-    --screenshot "200:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
+    --language ja --screenshot "200:$work/replay.png" >/dev/null || fail "osterwyn-replay did not run"
 
 ln -s "$archive" "$work/data.VUZOdE"
 # Once the game has ended: the way --stats says the frames were shown.
@@ -58,7 +58,7 @@ expect_shared_pixels() {
 # on_screen X Y: where a point of the picture lies in the window.
 on_screen() { echo "$(($1 * times / per)) $(($2 * times / per + top))"; }
 
-start_game "$work" "$game" --stats
+start_game "$work" "$game" --stats --language ja
 confirm_launcher_windowed
 hurry_to_title
 if [ "$mode" = scaled ]; then

@@ -27,7 +27,7 @@ start_x
 export XDG_RUNTIME_DIR="$work"  # a lock of our own, clear of any other copy
 ln -s "$archive" "$work/data.VUZOdE"
 recording="$work/session.osr"
-game_options=(--record "$recording")
+game_options=(--record "$recording" --language ja)
 [ "$mode" = free-battle ] && game_options+=(--free-battle)
 start_game "$work" "$game" "${game_options[@]}"
 confirm_launcher_windowed

@@ -36,7 +36,7 @@ fi
 start_x
 export XDG_RUNTIME_DIR="$work"  # a lock of our own, clear of any other copy
 ln -s "$archive" "$work/data.VUZOdE"
-start_game "$work" "$game" "${game_options[@]}"
+start_game "$work" "$game" "${game_options[@]}" --language ja
 confirm_launcher_windowed
 hurry_to_title
 
@@ -99,7 +99,7 @@ fired="$(od -An -t d4 -j 124 -N 4 "$work/Save.dat" | tr -d ' ')"
 # record board, past no logos, left with Save.dat made read-only.
 if [ "$mode" = tutorial ]; then
     chmod a-w "$work/Save.dat"
-    start_game "$work" "$game" --records
+    start_game "$work" "$game" --records --language ja
     confirm_launcher_windowed
     quit_through_quit_box 1
     grep -qx "osterwyn: Save.dat is read-only; the options and records were not saved" "$work/game.log" ||

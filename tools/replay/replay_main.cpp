@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/texts.h"
 #include "monkey_input.h"
 #include "platform/archive.h"
 #include "platform/headless.h"
@@ -16,6 +17,7 @@
 #include "platform/window_events.h"
 #include "replay_options.h"
 #include "replay_script.h"
+#include "shell/language_choice.h"
 #include "shell/main_loop.h"
 #include "shell/recorded_run.h"
 #include "shell/scratch_folder.h"
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     if (!parsed) return Fail(error);
     ReplayOptions& options = *parsed;
     if (options.help) {
-        std::fputs(ReplayUsage(), stdout);
+        std::fputs(ReplayUsage().c_str(), stdout);
         return 0;
     }
 
@@ -175,6 +177,8 @@ int main(int argc, char** argv) {
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return Fail("cannot enter working folder " + options.workdir);
     }
+    // Before the recording: a played one then names its own.
+    SetGameLanguage(ChooseLanguage(options.language, ReadLanguageEnvironment(), CatalogLanguages()).c_str());
     // Stopped by a signal, the run ends as at its last frame, so the scratch folder goes too.
     InstallEndSignals();
     ScratchFolder scratch;  // a recording's Save.dat goes nowhere it was not asked to

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/texts.h"
+#include "shell/language_choice.h"
+
 namespace {
 
 template <typename T>
@@ -75,6 +78,10 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
         options.screenshots.push_back(request);
         return true;
     }
+    if (name == "--language") {
+        options.language = std::string(value);
+        return LanguageCodeProblem(value, CatalogLanguages()).empty();
+    }
     std::string* text = name == "--script"    ? &options.scriptFile
                         : name == "--workdir" ? &options.workdir
                         : name == "--data"    ? &options.dataFile
@@ -87,8 +94,9 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 }
 
 bool KnownOption(std::string_view name) {
-    for (std::string_view known : {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every",
-                                   "--screenshot", "--workdir", "--data", "--monkey", "--record", "--play"}) {
+    for (std::string_view known :
+         {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every", "--screenshot", "--workdir",
+          "--data", "--monkey", "--record", "--play", "--language"}) {
         if (name == known) return true;
     }
     return false;
@@ -129,7 +137,8 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
         }
         const std::string_view value = argv[++i];
         if (!ApplyOption(name, value, options)) {
-            error = "bad value for " + std::string(name) + ": " + std::string(value);
+            error = name == "--language" ? "--language: " + LanguageCodeProblem(value, CatalogLanguages())
+                                         : "bad value for " + std::string(name) + ": " + std::string(value);
             return std::nullopt;
         }
     }
@@ -139,10 +148,11 @@ std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* arg
     return options;
 }
 
-const char* ReplayUsage() {
+std::string ReplayUsage() {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
            "                       [--workdir DIR] [--data FILE] [--monkey N] [--record FILE]\n"
+           "                       [--language CODE]\n"
            "       osterwyn-replay --play FILE [--frames N] [--dump-at F,F,...] [--dump-every N]\n"
            "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
@@ -150,7 +160,10 @@ const char* ReplayUsage() {
            "            the game starts again from START whenever it is quit before\n"
            "--record FILE: keep the run as a recording that --play (here or in the game) shows again\n"
            "--play FILE: run a recording to its end (or --frames), checking its state as it goes;\n"
-           "            its Save.dat goes into --workdir (default: a folder of its own, removed after)\n"
+           "            its Save.dat goes into --workdir (default: a folder of its own, removed after);\n"
+           "            it is shown in the language it was recorded in\n"
+           "--language CODE: the player's words in this language (" +
+           LanguageCodes(CatalogLanguages()) + ");\n" + LanguageHelp() +
            "exit status: 0 when it ran (and a recording played the same to its end);\n"
            "             1 when a recording stopped early (damaged, cut, played differently),\n"
            "               a recording could not be written whole, or a signal stopped the run;\n"

@@ -26,10 +26,11 @@ struct ReplayOptions {
     std::string dataFile;
     std::string recordFile;  // --record: keep the run as a recording
     std::string playFile;    // --play: the run is this recording (its seed, start and input)
+    std::string language;    // --language: the player's words in this language, not the environment's
     bool framesGiven = false;
     bool help = false;
 };
 
 // The options, or nullopt with a one-line reason in `error`.
 std::optional<ReplayOptions> ParseReplayOptions(int argc, const char* const* argv, std::string& error);
-const char* ReplayUsage();
+std::string ReplayUsage();
