@@ -1,13 +1,16 @@
 // The prompts follow the hand in headless runs through osterwyn-replay: the
-// Help screen and the pause menu show the pad's buttons once the pad is
-// played and the keys again after a key, the sensitivity read-out and the
-// pause panel both readable either way, and a recording played again shows
-// the same prompts.
+// Help screen, the pause menu and the tutorial's messages show the pad's
+// buttons once the pad is played and the keys again after a key, the
+// sensitivity read-out and the pause panel both readable either way, and a
+// recording played again shows the same prompts.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/image_pixels.h"
 #include "replay_run_support.h"
 
 namespace {
@@ -68,6 +71,37 @@ TEST_F(PromptScriptTest, TheSensitivityReadoutOverThePausePanelInBothForms) {
     EXPECT_EQ(IntField(run.dumps.at(45), "promptDevice"), 0);
     EXPECT_EQ(IntField(run.dumps.at(55), "promptDevice"), 1);
     EXPECT_NE(FileBytes(Shot("pad")), FileBytes(Shot("keys")));
+}
+
+// Rows y0..y1 of two screenshots alike.
+bool SameRows(const std::string& a, const std::string& b, int y0, int y1) {
+    const auto first = DecodePng(std::vector<uint8_t>(a.begin(), a.end()), "first");
+    const auto second = DecodePng(std::vector<uint8_t>(b.begin(), b.end()), "second");
+    if (!first || !second) return false;
+    const size_t from = size_t(y0) * first->width, to = size_t(y1) * first->width;
+    return std::equal(first->pixels.begin() + from, first->pixels.begin() + to, second->pixels.begin() + from);
+}
+
+// The tutorial played with the pad alone names the pad's buttons from its
+// first message on; a key pressed (N, which a battle does not read) names
+// the keys again, in the message and nowhere else.
+TEST_F(PromptScriptTest, APadOnlyTutorialNamesThePadUntilAKeyIsPressed) {
+    const std::string script = FileBytes(fs::path(OSTERWYN_SOURCE_DIR) / "tests" / "fixtures" / "pad_tutorial.script");
+    ASSERT_FALSE(script.empty());
+    const std::string options = "--start tutorial --frames 1460 --dump-at 370,730,1090,1455,1460";
+    const RunResult pad = Run(options + ShotAt(1460, "pad") + ShotOption(370, "screenshots", "tutorial_pad_move") +
+                                  ShotOption(1460, "screenshots", "tutorial_pad_fire"),
+                              script);
+    const RunResult key = Run(options + ShotAt(1460, "keys") + ShotOption(1460, "screenshots", "tutorial_key_fire"),
+                              script + "1455 press n\n");
+    ASSERT_EQ(pad.exitStatus, 0);
+    ASSERT_EQ(key.exitStatus, 0);
+    for (int frame : {370, 730, 1090, 1460}) EXPECT_EQ(IntField(pad.dumps.at(frame), "promptDevice"), 1) << frame;
+    EXPECT_EQ(IntField(key.dumps.at(1455), "promptDevice"), 0);
+    EXPECT_EQ(IntField(key.dumps.at(1460), "promptDevice"), 0);
+    const std::string padShot = FileBytes(Shot("pad")), keyShot = FileBytes(Shot("keys"));
+    EXPECT_TRUE(SameRows(padShot, keyShot, 0, 600)) << "the battle is the same";
+    EXPECT_FALSE(SameRows(padShot, keyShot, 600, 720)) << "the message is not";
 }
 
 }  // namespace
