@@ -311,6 +311,7 @@ TEST_F(AssetsTest, PicturesThatNameKeysHaveAPadFormInEachLanguage) {
     const char* const kNamingKeys[] = {
         "data\\Image\\bg\\ClearBoard.png", "data\\Image\\bg\\HelpScreen.png",  "data\\Image\\bg\\HelpScreen_s.png",
         "data\\Image\\bg\\gameover.png",   "data\\Image\\sys\\esc\\table.png", "data\\Image\\sys\\pop\\pop_00.png",
+        "data\\Image\\sys\\gameT.png",
     };
     const std::string padEnding = std::string(".") + kPadForm + ".png";
     for (const char* name : kNamingKeys) {

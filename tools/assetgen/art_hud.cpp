@@ -6,6 +6,7 @@
 
 #include "art.h"
 #include "canvas.h"
+#include "pad_buttons.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Well(cairo_t* cr, double x, double y, double w, double h, const Rgba& edge)
 
 void Label(cairo_t* cr, const std::string& text, double x, double y, Align align = Align::Left,
            const Rgba& colour = palette::kTextMuted, double size = 10) {
-    DrawText(cr, text, x, y, {size, colour, true, 1.5, align});
+    DrawPromptLine(cr, text, x, y, {size, colour, true, 1.5, align});
 }
 
 void ScoreSeat(cairo_t* cr) {
@@ -126,7 +127,8 @@ void GaugeSeat(cairo_t* cr, double x, double bottom, const std::string& label, c
     Label(cr, sub, x + 13.5, bottom + 16, Align::Centre, palette::kTextMuted, 8);
 }
 
-void MakeFrame(AssetSink& sink) {
+// The skill gauge names the key that fires the skill, or the pad's shoulder.
+void MakeFrame(AssetSink& sink, Prompts prompts) {
     Canvas canvas(1280, 720);
     cairo_t* cr = canvas.cr();
     SoftShadow(
@@ -142,7 +144,7 @@ void MakeFrame(AssetSink& sink) {
     WeaponSeat(cr, 737, 270, "EQUIPPED", palette::kTeal);
     WeaponSeat(cr, 1012, 224, "STANDBY", palette::kSteel);
     // Left: skill gauge and its class label seat.
-    GaugeSeat(cr, 12, 694, "SKILL", "C KEY", palette::kAmber);
+    GaugeSeat(cr, 12, 694, "SKILL", ForPrompts(prompts, "C KEY", "{LB}"), palette::kAmber);
     Well(cr, 45, 520, 28, 160, palette::kAmber);
     // Right: health gauge.
     GaugeSeat(cr, 1241, 696, "HP", "HEALTH", palette::kTeal);
@@ -152,7 +154,7 @@ void MakeFrame(AssetSink& sink) {
     cairo_rectangle(cr, 2.5, kStrip + 2.5, 1275, 720 - kStrip - 5);
     cairo_stroke(cr);
     Brackets(cr, 2.5, kStrip + 2.5, 1275, 720 - kStrip - 5, 30, palette::kTeal, 2);
-    AddImage(sink, "data\\Image\\sys\\gameT.png", canvas);
+    AddImage(sink, PromptsPath("data\\Image\\sys\\gameT.png", prompts), canvas);
 }
 
 void Gauge(AssetSink& sink, const char* path, const Rgba& top, const Rgba& bottom, bool glow) {
@@ -407,7 +409,7 @@ void Sight(AssetSink& sink, const char* path, int size, bool ring, const Rgba& c
 }  // namespace
 
 void GenerateHudImages(AssetSink& sink) {
-    MakeFrame(sink);
+    for (Prompts prompts : kEveryPrompts) MakeFrame(sink, prompts);
     MakeGauges(sink);
     MakeSkillBars(sink, "data\\Image\\sys\\SkillBar1.png", false);
     MakeSkillBars(sink, "data\\Image\\sys\\SkillBar2.png", true);
