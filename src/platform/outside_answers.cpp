@@ -11,6 +11,25 @@ namespace {
 
 constexpr int kSoundMemorySlots = 512;
 
+// The ranges of what the devices can answer. A recording is a file players
+// share: a value outside them is damage, never arithmetic.
+struct Range {
+    int64_t low, high;
+    bool Holds(int64_t value) const { return value >= low && value <= high; }
+};
+constexpr Range kMouseRange{-(1 << 16), 1 << 16};  // game pixels, well outside any window
+constexpr Range kAxisRange{-32768, 32767};
+constexpr Range kMouseButtonsRange{0, 3};
+constexpr Range kPadButtonsRange{0, (1 << PAD_BUTTON_COUNT) - 1};
+constexpr Range kConnectedRange{0, 1};
+constexpr Range kAnswerRanges[] = {
+    {0, 1 << 30},  // clock: milliseconds since start, twelve days
+    {0, 1 << 20},  // pending loads
+    {-1, 1},       // sound playing
+    {-1, 1},       // window messages
+};
+constexpr int kMostCallsPerFrame = 1 << 20;
+
 // Recorded answers of one kind in the frame being played: the calls whose
 // answer differs from the expected one, by call number within the frame.
 struct Difference {
@@ -49,6 +68,7 @@ struct Seam {
     bool hasStateCheck = false;
     bool ended = false;  // playing: the recording has no more frames
     std::string mismatch;
+    std::string damage;  // playing: the first recorded value out of its range
     std::function<void(int)> frameEnd;
 };
 
@@ -68,6 +88,22 @@ int& ExpectedAnswer(AnswerKind kind, int key) {
     return memory.answer;
 }
 
+void NoteDamage(const std::string& what) {
+    if (seam_.damage.empty()) seam_.damage = what;
+}
+
+// value + change when that stays within `range`; otherwise the damage is
+// noted and value stays as it is.
+template <typename Value>
+void ChangeWithin(Value& value, int64_t change, Range range, const char* what) {
+    const int64_t changed = int64_t{value} + change;  // changes are checked to be small when read
+    if (range.Holds(changed)) {
+        value = static_cast<Value>(changed);
+    } else {
+        NoteDamage(std::string(what) + " out of range");
+    }
+}
+
 // One answer of a kind: from the device, kept as a difference when recording,
 // or from the recording's differences when playing.
 template <typename Device>
@@ -85,7 +121,9 @@ int Answer(AnswerKind kind, int key, Device device) {
             stream.nextCall = stream.calls + 1;
         }
     } else if (stream.taken < stream.recorded.size() && stream.recorded[stream.taken].call == stream.calls) {
-        answer = static_cast<int>(expected + stream.recorded[stream.taken++].delta);
+        const std::string what = std::string(AnswerKindName(kind)) + " answer";
+        ChangeWithin(answer, stream.recorded[stream.taken++].delta, kAnswerRanges[static_cast<int>(kind)],
+                     what.c_str());
     }
     expected = answer;
     ++stream.calls;
@@ -130,7 +168,8 @@ void WriteInputChanges(const InputSnapshot& before, const InputSnapshot& now, bo
     WritePadChanges(before.pad, now.pad);
 }
 
-// The input items were checked when the frame was given.
+// The input items were checked whole when the frame was given; a change
+// that would take a value out of its range is damage.
 void ApplyInputChanges(InputSnapshot& snapshot) {
     ItemReader reader(seam_.inputItems);
     while (!reader.AtEnd()) {
@@ -138,8 +177,8 @@ void ApplyInputChanges(InputSnapshot& snapshot) {
             case kItemKeyDown: snapshot.keys[reader.Byte()] = 1; break;
             case kItemKeyUp: snapshot.keys[reader.Byte()] = 0; break;
             case kItemMouse:
-                snapshot.mouseX += static_cast<int>(reader.Signed());
-                snapshot.mouseY += static_cast<int>(reader.Signed());
+                ChangeWithin(snapshot.mouseX, reader.Signed(), kMouseRange, "mouse x");
+                ChangeWithin(snapshot.mouseY, reader.Signed(), kMouseRange, "mouse y");
                 break;
             case kItemButtons: snapshot.buttons = static_cast<int>(reader.Unsigned()); break;
             case kItemClose: snapshot.closeClicked = 1; break;
@@ -147,8 +186,7 @@ void ApplyInputChanges(InputSnapshot& snapshot) {
             case kItemPadButtons: snapshot.pad.buttons = static_cast<unsigned>(reader.Unsigned()); break;
             case kItemPadAxis: {
                 const uint8_t axis = reader.Byte();
-                const int change = static_cast<int>(reader.Signed());
-                if (axis < PAD_AXIS_COUNT) snapshot.pad.axes[axis] += change;
+                ChangeWithin(snapshot.pad.axes[axis], reader.Signed(), kAxisRange, "pad axis");
                 break;
             }
             default: return;
@@ -180,32 +218,59 @@ void TakeSnapshot() {
     seam_.snapshot = now;
 }
 
+// A change larger than its whole range cannot come from a device.
+bool SmallChange(int64_t change, Range range) {
+    const int64_t span = range.high - range.low;
+    return change >= -span && change <= span;
+}
+
+// One input item, copied for the frame's input snapshot; false when it is
+// cut short or holds what no device gives.
 bool CopyInputItem(ItemReader& reader, uint8_t tag, ItemWriter& input) {
     input.Byte(tag);
+    bool inRange = true;
     switch (tag) {
         case kItemKeyDown:
         case kItemKeyUp: input.Byte(reader.Byte()); break;
         case kItemMouse:
-            input.Signed(reader.Signed());
-            input.Signed(reader.Signed());
+            for (int i = 0; i < 2; ++i) {
+                const int64_t change = reader.Signed();
+                inRange = inRange && SmallChange(change, kMouseRange);
+                input.Signed(change);
+            }
             break;
         case kItemButtons:
         case kItemPadConnected:
-        case kItemPadButtons: input.Unsigned(reader.Unsigned()); break;
-        case kItemPadAxis:
-            input.Byte(reader.Byte());
-            input.Signed(reader.Signed());
+        case kItemPadButtons: {
+            const uint64_t value = reader.Unsigned();
+            const Range range = tag == kItemButtons        ? kMouseButtonsRange
+                                : tag == kItemPadConnected ? kConnectedRange
+                                                           : kPadButtonsRange;
+            inRange = value <= static_cast<uint64_t>(range.high);
+            input.Unsigned(value);
             break;
+        }
+        case kItemPadAxis: {
+            const uint8_t axis = reader.Byte();
+            const int64_t change = reader.Signed();
+            inRange = axis < PAD_AXIS_COUNT && SmallChange(change, kAxisRange);
+            input.Byte(axis);
+            input.Signed(change);
+            break;
+        }
         default: break;
     }
-    return !reader.Failed();
+    return !reader.Failed() && inRange;
 }
 
 bool ReadAnswerItem(ItemReader& reader, uint8_t tag) {
     AnswerStream& stream = seam_.streams[tag - kItemAnswer];
     const uint64_t skipped = reader.Unsigned();
     const int64_t delta = reader.Signed();
-    if (reader.Failed() || skipped > 1000000) return false;
+    const Range range = kAnswerRanges[tag - kItemAnswer];
+    if (reader.Failed() || skipped >= static_cast<uint64_t>(kMostCallsPerFrame - stream.nextCall) ||
+        !SmallChange(delta, range))
+        return false;
     const int call = stream.nextCall + static_cast<int>(skipped);
     stream.recorded.push_back({call, delta});
     stream.nextCall = call + 1;
@@ -288,7 +353,7 @@ bool GiveFrameItems(std::string_view items, std::string& reason) {
             return false;
         }
         if (!whole) {
-            reason = "item " + std::to_string(tag) + " is cut short";
+            reason = "item " + std::to_string(tag) + (reader.Failed() ? " is cut short" : " is out of range");
             return false;
         }
     }
@@ -307,6 +372,8 @@ void EndOfRecordedAnswers() {
 const std::vector<uint32_t>* RecordedStateCheck() { return seam_.hasStateCheck ? &seam_.stateCheck : nullptr; }
 
 const std::string& AnswerMismatch() { return seam_.mismatch; }
+
+const std::string& RecordedDamage() { return seam_.damage; }
 
 void LiveOutsideAnswers() {
     std::function<void(int)> hook = std::move(seam_.frameEnd);

@@ -50,6 +50,11 @@ const std::vector<uint32_t>* RecordedStateCheck();
 // Playing: what in the frame just ended did not match the recording, or "".
 const std::string& AnswerMismatch();
 
+// Playing: the first recorded value in the frames so far that no device can
+// give (a mouse taken out of its range, a clock answer beyond twelve days),
+// or "". The value is not used: the answer stays what was expected.
+const std::string& RecordedDamage();
+
 // Back to the devices, forgetting any session.
 void LiveOutsideAnswers();
 

@@ -189,6 +189,15 @@ void PaceFrame() {
 
 }  // namespace
 
+bool StartOptionsInRange(const StartOptions& options) {
+    const auto within = [](int value, int high) { return value >= 0 && value <= high; };
+    const int after = options.sceneAfterLogos;
+    const bool handOver = after == SCENE_TITLE || after == SCENE_BATTLE_SETUP || after == SCENE_MISSION_SELECT ||
+                          after == SCENE_RECORD_BOARD;
+    return within(options.stage, 6) && within(options.loadout, 11) && within(options.level, 3) &&
+           within(options.mode, 2) && handOver;
+}
+
 int MinimumFrameMs() {
     return player.skillRunning == 1 && player.positionClass == 1 ? kSlowSkillFrameMs : kNormalFrameMs;
 }

@@ -23,6 +23,10 @@ struct StartOptions {
     int sceneAfterLogos = 1;  // the screen the logos hand over to (SCENE_TITLE)
 };
 
+// Whether every option names something the game has: stage 0..6, loadout
+// 0..11, level 0..3, mode 0..2, and a screen the logos can hand over to.
+bool StartOptionsInRange(const StartOptions& options);
+
 // Start-up, the main loop and the end: 0 after a normal end, -1 when the
 // platform cannot start (for example another copy is running).
 int RunProgram(const StartOptions& options = {});

@@ -1,26 +1,37 @@
 #include "shell/recorded_run.h"
 
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/outside_answers.h"
 #include "platform/regular_file.h"
+#include "platform/single_instance.h"
 #include "shell/command_line.h"
+#include "shell/program_stop.h"
 #include "shell/run_file.h"
 #include "state_dump/state_parts.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kSaveFile = "Save.dat";
-constexpr int kFramesPerBlock = 30;  // about half a second of play
+constexpr const char* kSaveCopyFile = "Save.dat.old";  // a short Save.dat as it was
+constexpr const char* kSaveTempSuffix = ".tmp";        // a save being written
+constexpr int kFramesPerBlock = 30;                    // about half a second of play
 constexpr size_t kLargestRecording = 1u << 30;
 constexpr size_t kLargestSave = 1u << 20;
 
 struct Recorder {
+    std::string path;
     int fd = -1;
     std::string frames;  // the block being filled
     int firstFrame = 1;
@@ -28,14 +39,14 @@ struct Recorder {
 };
 
 struct Player {
-    std::string bytes;  // the file; the frames are views into it
-    RunFile run;
-    size_t given = 0;  // frames given to the seam
+    RunReader reader;
+    size_t given = 0;              // frames given to the seam
+    bool sessionEndGiven = false;  // the last frame given closed the session
     std::string failure;
 };
 
 std::optional<Recorder> recorder_;
-std::optional<Player> player_;
+std::unique_ptr<Player> player_;
 
 void AppendStateCheck(ItemWriter& items) {
     const std::vector<uint32_t> sums = StateChecksums();
@@ -55,12 +66,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Writes the frames gathered so far as one block; a failed write stops the
-// recording (once, with a line) and the game plays on.
+// recording and the game plays on; the end of the run says so, once.
 void FlushBlock(Recorder& rec, int nextFrame) {
     if (rec.frames.empty() || rec.fd < 0) return;
     if (!WriteAll(rec.fd, EncodeRunBlock(rec.firstFrame, rec.frames))) {
-        rec.failure = std::string("cannot write the recording: ") + std::strerror(errno);
-        std::fprintf(stderr, "osterwyn: %s\n", rec.failure.c_str());
+        rec.failure = "cannot write the recording " + rec.path + " (" + std::strerror(errno) +
+                      "); it holds the frames before frame " + std::to_string(rec.firstFrame);
         close(rec.fd);
         rec.fd = -1;
     }
@@ -92,10 +103,31 @@ void StopPlaying(Player& play, const std::string& failure) {
     RequestProgramStop();
 }
 
+// Hands the seam the recording's next frame; false, with the playing
+// stopped, when there is none or it is damaged.
+bool GiveNextFrame(Player& play) {
+    std::string_view items;
+    if (!play.reader.NextFrame(items, play.sessionEndGiven)) {
+        const std::string after =
+            play.given == 0 ? "nothing to play" : "stopped after frame " + std::to_string(play.given);
+        StopPlaying(play, "the recording " + play.reader.Damage() + "; " + after);
+        return false;
+    }
+    std::string reason;
+    if (!GiveFrameItems(items, reason)) {
+        StopPlaying(play, "damaged at frame " + std::to_string(play.given + 1) + " (" + reason + ")");
+        return false;
+    }
+    ++play.given;
+    return true;
+}
+
 // Checks the frame just played, then hands the seam the next one.
 void PlayedFrame(int frame) {
     Player& play = *player_;
     if (!play.failure.empty()) return;
+    if (!RecordedDamage().empty())
+        return StopPlaying(play, "damaged at frame " + std::to_string(frame) + " (" + RecordedDamage() + ")");
     const std::string at = "frame " + std::to_string(frame) + ": ";
     if (!AnswerMismatch().empty()) return StopPlaying(play, at + AnswerMismatch());
     if (const std::vector<uint32_t>* recorded = RecordedStateCheck()) {
@@ -103,16 +135,24 @@ void PlayedFrame(int frame) {
         if (!part.empty())
             return StopPlaying(play, at + "the game's state differs from the recording in \"" + part + "\"");
     }
-    if (play.given >= play.run.frames.size()) {
-        return StopPlaying(play, "the recording " + play.run.damage + "; stopped after frame " + std::to_string(frame));
-    }
-    std::string reason;
-    if (!GiveFrameItems(play.run.frames[play.given], reason)) {
-        return StopPlaying(play, "damaged at frame " + std::to_string(play.given + 1) + " (" + reason + ")");
-    }
-    ++play.given;
+    if (!GiveNextFrame(play)) return;
     // The session ended during this last frame: the game ends with it.
-    if (play.given == play.run.frames.size() && play.run.sessionEnded) RequestProgramStop();
+    if (play.sessionEndGiven) RequestProgramStop();
+}
+
+// How a playing ended: "" when the whole recording played the same.
+std::string PlayingVerdict(Player& play) {
+    if (!play.failure.empty()) return play.failure;
+    std::string_view items;
+    bool sessionEnd = false;
+    if (!play.sessionEndGiven && play.reader.NextFrame(items, sessionEnd)) {
+        return "the game ended at frame " + std::to_string(play.given) + ", before the recording's end";
+    }
+    if (RecordedStateCheck()) {
+        const std::string part = FirstDifferingPart(*RecordedStateCheck());
+        if (!part.empty()) return "at the end: the game's state differs from the recording in \"" + part + "\"";
+    }
+    return play.reader.Damage().empty() ? "" : "the recording " + play.reader.Damage();
 }
 
 bool ReadSaveFile(RunHeader& header, std::string& error) {
@@ -139,6 +179,60 @@ bool PutSaveFile(const RunHeader& header, std::string& error) {
     return written;
 }
 
+// Where two names lead to one file: the same file when both are there, or
+// the same place once links and dots are followed.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code ignored;
+    return fs::weakly_canonical(a, ignored) == fs::weakly_canonical(b, ignored);
+}
+
+// A recording is a file of its own: recording over, or playing from, one of
+// the files the game itself reads and writes would destroy it.
+bool IsFileOfItsOwn(const std::string& path, const std::string& archivePath, std::string& error) {
+    struct OwnFile {
+        std::string path;
+        const char* what;
+    };
+    std::vector<OwnFile> own = {{archivePath, "the data archive in use"}, {InstanceLockPath(), "the game's lock"}};
+    for (const char* name : {kSaveFile, kSaveCopyFile}) {
+        std::error_code ignored;
+        const std::string target = fs::weakly_canonical(name, ignored).string();  // a linked Save.dat is saved there
+        for (const std::string& file : {std::string(name), target, target + kSaveTempSuffix})
+            own.push_back({file, "one of the game's Save.dat files"});
+    }
+    for (const OwnFile& file : own) {
+        if (!SameFile(path, file.path)) continue;
+        error = path + " is " + file.what + "; a recording must be a file of its own";
+        return false;
+    }
+    return true;
+}
+
+// The recording's file, emptied and locked for this game alone, so that two
+// games never write into one file.
+int OpenRecordingFile(const std::string& path, std::string& error) {
+    RegularFile file;
+    if (!file.Open(path, O_WRONLY | O_CREAT, 0644)) {
+        error = "cannot record into " + path + ": it " + file.Problem();
+        return -1;
+    }
+    if (flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK
+                    ? "cannot record into " + path + ": another copy of the game is recording into it"
+                    : "cannot record into " + path + ": it cannot be locked (" + std::strerror(errno) + ")";
+        return -1;
+    }
+    if (ftruncate(file.Descriptor(), 0) != 0) {
+        error = "cannot record into " + path + ": it cannot be emptied (" + std::strerror(errno) + ")";
+        return -1;
+    }
+    return file.Release();
+}
+
 std::string ChecksumText(uint32_t checksum) {
     char text[16];
     std::snprintf(text, sizeof text, "%08x", checksum);
@@ -149,6 +243,7 @@ std::string ChecksumText(uint32_t checksum) {
 
 bool StartRecordingRun(const std::string& path, const std::string& archivePath, const StartOptions& options,
                        std::string& error) {
+    if (!IsFileOfItsOwn(path, archivePath, error)) return false;
     RunHeader header;
     header.gameVersion = GameVersion();
     header.seed = ChanceSeed();
@@ -158,12 +253,14 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
         return false;
     }
     if (!ReadSaveFile(header, error)) return false;
-    std::string reason;
     Recorder rec;
-    rec.fd = CreateRegularFile(path, reason);
-    if (rec.fd < 0 || !WriteAll(rec.fd, EncodeRunHeader(header))) {
-        error = "cannot record into " + (reason.empty() ? path + ": " + std::strerror(errno) : reason);
-        if (rec.fd >= 0) close(rec.fd);
+    rec.path = path;
+    rec.fd = OpenRecordingFile(path, error);
+    if (rec.fd < 0) return false;
+    if (!WriteAll(rec.fd, EncodeRunHeader(header))) {
+        error = "cannot record into " + path + ": " + std::strerror(errno);
+        unlink(path.c_str());  // nothing of it could be played
+        close(rec.fd);
         return false;
     }
     recorder_ = std::move(rec);
@@ -174,46 +271,34 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
 
 bool StartPlayingRun(const std::string& path, const std::string& archivePath, StartOptions& options,
                      std::string& error) {
-    Player play;
-    std::string reason;
-    if (!ReadRegularFile(path, play.bytes, reason, kLargestRecording)) {
-        error = "cannot read the recording " + reason;
-        return false;
-    }
-    std::optional<RunFile> run = ParseRunFile(play.bytes, error);
-    if (!run) {
-        error = path + ": " + error;
-        return false;
-    }
+    if (!IsFileOfItsOwn(path, archivePath, error)) return false;
+    auto play = std::make_unique<Player>();
+    if (!play->reader.Open(path, error)) return false;
+    const RunHeader& header = play->reader.Header();
     uint32_t archiveChecksum = 0;
     if (!FileChecksum(archivePath, archiveChecksum)) {
         error = "cannot read the data archive " + archivePath;
         return false;
     }
-    if (archiveChecksum != run->header.archiveChecksum) {
-        error = path + ": recorded with another data archive (checksum " + ChecksumText(run->header.archiveChecksum) +
+    if (archiveChecksum != header.archiveChecksum) {
+        error = path + ": recorded with another data archive (checksum " + ChecksumText(header.archiveChecksum) +
                 ", this one's is " + ChecksumText(archiveChecksum) + ")";
         return false;
     }
-    if (run->frames.empty()) {
-        error = path + ": the recording " + run->damage + "; nothing to play";
-        return false;
-    }
-    if (!PutSaveFile(run->header, error)) return false;
-    play.run = std::move(*run);
-    options = play.run.header.options;
-    SeedChance(play.run.header.seed);
+    if (!PutSaveFile(header, error)) return false;
+    options = header.options;
+    SeedChance(header.seed);
     player_ = std::move(play);
     PlayOutsideAnswers();
     SetAnswerFrameEnd(PlayedFrame);
-    Player& playing = *player_;
-    if (!GiveFrameItems(playing.run.frames[0], reason)) {
-        error = path + ": damaged at frame 1 (" + reason + ")";
+    if (!GiveNextFrame(*player_)) {
+        error = path + ": " + player_->failure;
         player_.reset();
+        SetAnswerFrameEnd(nullptr);
         LiveOutsideAnswers();
+        ResetProgramStop();
         return false;
     }
-    playing.given = 1;
     return true;
 }
 
@@ -230,17 +315,7 @@ std::string FinishRun() {
         recorder_.reset();
     }
     if (player_) {
-        Player& play = *player_;
-        if (play.failure.empty() && play.given < play.run.frames.size()) {
-            play.failure = "the game ended at frame " + std::to_string(play.given) + ", before the recording's end";
-        }
-        if (play.failure.empty() && RecordedStateCheck()) {
-            const std::string part = FirstDifferingPart(*RecordedStateCheck());
-            if (!part.empty())
-                play.failure = "at the end: the game's state differs from the recording in \"" + part + "\"";
-        }
-        if (play.failure.empty() && !play.run.damage.empty()) play.failure = "the recording " + play.run.damage;
-        verdict = play.failure;
+        verdict = PlayingVerdict(*player_);
         player_.reset();
     }
     SetAnswerFrameEnd(nullptr);

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -30,20 +32,10 @@ uint32_t WordAt(std::string_view bytes, size_t at) {
     return reader.Word();
 }
 
-enum class BlockState { Whole, Missing, CutShort, Damaged };
-
-// The block at `at`, its payload in `payload`.
-BlockState ReadBlock(std::string_view bytes, size_t& at, std::string_view& payload) {
-    if (at >= bytes.size()) return BlockState::Missing;
-    if (bytes.size() - at < kBlockHead) return BlockState::CutShort;
-    const uint32_t length = WordAt(bytes, at);
-    const uint32_t crc = WordAt(bytes, at + 4);
-    if (length > bytes.size() - at - kBlockHead) return BlockState::CutShort;
-    payload = bytes.substr(at + kBlockHead, length);
-    if (Crc(payload) != crc) return BlockState::Damaged;
-    at += kBlockHead + length;
-    return BlockState::Whole;
-}
+// Blocks are written about twice a second, and a header holds at most a
+// Save.dat the recorder would read; anything larger is no block of ours, and
+// memory stays bounded whatever a file claims.
+constexpr uint32_t kLargestBlock = 16u << 20;
 
 void WriteOptions(ItemWriter& out, const StartOptions& options) {
     out.Unsigned(static_cast<uint64_t>(options.start));
@@ -52,14 +44,17 @@ void WriteOptions(ItemWriter& out, const StartOptions& options) {
     }
 }
 
+// Every option must be one the game can be started with.
 bool ReadOptions(ItemReader& in, StartOptions& options) {
     const uint64_t start = in.Unsigned();
     if (start > static_cast<uint64_t>(StartScene::Records)) return false;
     options.start = static_cast<StartScene>(start);
     for (int* value : {&options.stage, &options.loadout, &options.level, &options.mode, &options.sceneAfterLogos}) {
-        *value = static_cast<int>(in.Signed());
+        const int64_t read = in.Signed();
+        if (read < INT32_MIN || read > INT32_MAX) return false;
+        *value = static_cast<int>(read);
     }
-    return !in.Failed();
+    return !in.Failed() && StartOptionsInRange(options);
 }
 
 bool ReadHeader(std::string_view payload, RunHeader& header) {
@@ -72,17 +67,16 @@ bool ReadHeader(std::string_view payload, RunHeader& header) {
     return ReadOptions(in, header.options) && !in.Failed();
 }
 
-// The frames of one block; false when its frames do not fit together.
-bool ReadFrames(std::string_view payload, RunFile& run) {
-    ItemReader in(payload);
-    const uint64_t first = in.Unsigned();
-    if (in.Failed() || first != run.frames.size() + 1) return false;
-    while (!in.AtEnd() && !run.sessionEnded) {
-        const std::string_view items = in.Bytes();
+// Whether a block's frames are whole: each its items and an end byte, and
+// nothing after the session's end.
+bool FramesFitTogether(std::string_view frames) {
+    ItemReader in(frames);
+    bool ended = false;
+    while (!in.AtEnd() && !ended) {
+        in.Bytes();
         const uint8_t end = in.Byte();
         if (in.Failed() || (end != kItemFrameEnd && end != kItemSessionEnd)) return false;
-        run.frames.push_back(items);
-        run.sessionEnded = end == kItemSessionEnd;
+        ended = end == kItemSessionEnd;
     }
     return in.AtEnd();
 }
@@ -120,39 +114,121 @@ void AppendRunFrame(std::string& frames, std::string_view items, uint8_t endTag)
     frames.append(frame.Text());
 }
 
-std::optional<RunFile> ParseRunFile(std::string_view bytes, std::string& error) {
-    if (bytes.size() < kMagic.size() + 4 || bytes.substr(0, kMagic.size()) != kMagic) {
+bool RunReader::Open(const std::string& path, std::string& error) {
+    if (!file_.Open(path)) {
+        error = "cannot read the recording " + path + ": " + file_.Problem();
+        return false;
+    }
+    size_ = file_.Size();
+    if (OpenHere(error)) return true;
+    error = path + ": " + error;
+    return false;
+}
+
+bool RunReader::OpenBytes(std::string_view bytes, std::string& error) {
+    memory_ = bytes;
+    inMemory_ = true;
+    size_ = bytes.size();
+    return OpenHere(error);
+}
+
+bool RunReader::ReadAt(uint64_t offset, size_t size, std::string_view& out) {
+    if (offset > size_ || size > size_ - offset) return false;
+    if (inMemory_) {
+        out = memory_.substr(offset, size);
+        return true;
+    }
+    buffer_.resize(size);
+    if (file_.ReadUpTo(offset, reinterpret_cast<uint8_t*>(buffer_.data()), size) != static_cast<long>(size))
+        return false;
+    out = buffer_;
+    return true;
+}
+
+bool RunReader::OpenHere(std::string& error) {
+    std::string_view start;
+    if (!ReadAt(0, kMagic.size() + 4, start) || start.substr(0, kMagic.size()) != kMagic) {
         error = "not a recording of this game";
-        return std::nullopt;
+        return false;
     }
-    RunFile run;
-    run.header.formatVersion = WordAt(bytes, kMagic.size());
-    if (run.header.formatVersion != kRunFormatVersion) {
-        error = "recorded in format version " + std::to_string(run.header.formatVersion) +
-                ", this game plays version " + std::to_string(kRunFormatVersion);
-        return std::nullopt;
+    header_.formatVersion = WordAt(start, kMagic.size());
+    if (header_.formatVersion != kRunFormatVersion) {
+        error = "recorded in format version " + std::to_string(header_.formatVersion) + ", this game plays version " +
+                std::to_string(kRunFormatVersion);
+        return false;
     }
-    size_t at = kMagic.size() + 4;
+    at_ = kMagic.size() + 4;
     std::string_view payload;
-    if (ReadBlock(bytes, at, payload) != BlockState::Whole || !ReadHeader(payload, run.header)) {
+    if (ReadBlock(payload) != BlockState::Whole || !ReadHeader(payload, header_)) {
         error = "the recording's header is damaged";
-        return std::nullopt;
+        return false;
     }
-    while (!run.sessionEnded) {
-        const size_t framesBefore = run.frames.size();
-        const BlockState state = ReadBlock(bytes, at, payload);
-        if (state == BlockState::Missing) break;
-        if (state == BlockState::Whole && ReadFrames(payload, run)) continue;
-        run.frames.resize(framesBefore);
-        run.sessionEnded = false;
-        run.damage =
-            (state == BlockState::CutShort ? "is cut short at " : "is damaged at ") + FrameText(framesBefore + 1);
-        break;
+    return true;
+}
+
+RunReader::BlockState RunReader::ReadBlock(std::string_view& payload) {
+    if (at_ >= size_) return BlockState::Missing;
+    std::string_view head;
+    if (!ReadAt(at_, kBlockHead, head)) return BlockState::CutShort;
+    const uint32_t length = WordAt(head, 0);
+    const uint32_t crc = WordAt(head, 4);
+    if (length > size_ - at_ - kBlockHead) return BlockState::CutShort;
+    if (length > kLargestBlock || !ReadAt(at_ + kBlockHead, length, payload)) return BlockState::Damaged;
+    if (Crc(payload) != crc) return BlockState::Damaged;
+    at_ += kBlockHead + length;
+    return BlockState::Whole;
+}
+
+// The next block of frames, checked whole; false (with the damage noted) when there is none.
+bool RunReader::NextBlock() {
+    std::string_view payload;
+    const BlockState state = ReadBlock(payload);
+    if (state == BlockState::Missing) {
+        NoteDamage("ends without its end mark after " + FrameText(framesRead_) +
+                   " (the game was stopped or the file cut short)");
+        return false;
     }
-    if (run.damage.empty() && !run.sessionEnded) {
-        run.damage = "ends without its end mark after " + FrameText(run.frames.size()) +
-                     " (the game was stopped or the file cut short)";
+    ItemReader in(payload);
+    const uint64_t first = state == BlockState::Whole ? in.Unsigned() : 0;
+    const std::string_view frames = payload.substr(std::min(in.Position(), payload.size()));
+    if (state != BlockState::Whole || in.Failed() || first != framesRead_ + 1 || !FramesFitTogether(frames)) {
+        NoteDamage((state == BlockState::CutShort ? "is cut short at " : "is damaged at ") +
+                   FrameText(framesRead_ + 1));
+        return false;
     }
+    block_ = frames;
+    blockAt_ = 0;
+    return true;
+}
+
+void RunReader::NoteDamage(std::string what) {
+    if (damage_.empty()) damage_ = std::move(what);
+}
+
+bool RunReader::NextFrame(std::string_view& items, bool& sessionEnd) {
+    if (sessionEnded_ || !damage_.empty()) return false;
+    if (blockAt_ >= block_.size() && !NextBlock()) return false;
+    ItemReader in(block_.substr(blockAt_));
+    items = in.Bytes();
+    sessionEnd = in.Byte() == kItemSessionEnd;
+    blockAt_ += in.Position();
+    sessionEnded_ = sessionEnd;
+    ++framesRead_;
+    return true;
+}
+
+std::optional<RunFile> ParseRunFile(std::string_view bytes, std::string& error) {
+    RunReader reader;
+    if (!reader.OpenBytes(bytes, error)) return std::nullopt;
+    RunFile run;
+    run.header = reader.Header();
+    std::string_view items;
+    bool sessionEnd = false;
+    while (reader.NextFrame(items, sessionEnd)) {
+        run.frames.push_back(items);
+        run.sessionEnded = sessionEnd;
+    }
+    run.damage = reader.Damage();
     return run;
 }
 

@@ -23,19 +23,13 @@ bool ParseIntList(std::string_view text, std::vector<int>& values) {
     }
 }
 
-struct Range {
-    int low, high;
-};
-
-// battle:STAGE,LOADOUT,LEVEL,MODE with stage 0..6, loadout 0..11, level 0..3, mode 0..2
+// battle:STAGE,LOADOUT,LEVEL,MODE
 bool ParseBattleStart(std::string_view text, StartOptions& start) {
     std::vector<int> values;
     if (!ParseIntList(text, values) || values.size() != 4) return false;
-    constexpr Range kRanges[4] = {{0, 6}, {0, 11}, {0, 3}, {0, 2}};
-    for (int i = 0; i < 4; ++i) {
-        if (values[i] < kRanges[i].low || values[i] > kRanges[i].high) return false;
-    }
-    start = {StartScene::Battle, values[0], values[1], values[2], values[3]};
+    const StartOptions battle{StartScene::Battle, values[0], values[1], values[2], values[3]};
+    if (!StartOptionsInRange(battle)) return false;
+    start = battle;
     return true;
 }
 
