@@ -8,18 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "little_endian.h"
 #include "memory_file.h"
 #include "platform/archive.h"
 
 namespace {
 
 constexpr size_t kHeaderSize = 24;
-
-uint32_t Get32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24; }
-
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // The header's checksum of the plain index, recomputed where the index lies inside the file.
 void SealIndex(std::vector<uint8_t>& bytes) {

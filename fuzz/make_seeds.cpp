@@ -1,7 +1,7 @@
 // Seed corpora for the fuzz targets, made from our own data: the smallest
 // images and sounds of the data archive, small pictures in every form PNG
-// has, a small archive packed from some of them, the Ogg fixtures of the
-// tests, and Save.dat files as the game writes them.
+// has, a small archive packed from some of them, the Ogg fixtures and golden
+// recordings of the tests, and Save.dat files as the game writes them.
 // Usage: osterwyn-fuzz-seeds DATA_ARCHIVE FIXTURE_FOLDER OUT_FOLDER
 #include <png.h>
 
@@ -172,9 +172,13 @@ int main(int argc, char** argv) {
     std::vector<ArchiveInput> sounds = SmallOnes(archive, ".ogg");
     WriteSeeds(out / "png", images);
     WritePngForms(out / "png");
+    std::vector<ArchiveInput> recordings;
     for (const auto& fixture : fs::directory_iterator(argv[2])) {
-        if (fixture.path().extension() == ".ogg") sounds.push_back({fixture.path().string(), ReadFile(fixture.path())});
+        const ArchiveInput file{fixture.path().string(), ReadFile(fixture.path())};
+        if (fixture.path().extension() == ".ogg") sounds.push_back(file);
+        if (fixture.path().extension() == ".osr") recordings.push_back(file);
     }
+    WriteSeeds(out / "recording", recordings);
     WriteSeeds(out / "ogg", sounds);
 
     std::vector<ArchiveInput> packed(images.begin(), images.begin() + std::min<size_t>(images.size(), 2));
