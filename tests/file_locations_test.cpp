@@ -19,6 +19,8 @@
 #include "platform/headless.h"
 #include "platform/single_instance.h"
 
+#include "child_process_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,6 +95,7 @@ protected:
     fs::path work_ = root_ / "work";  // the working folder during the test
     fs::path previousFolder_;
     ScopedEnv dataHome_{"XDG_DATA_HOME", (root_ / "xdg").string()};
+    ScopedEnv runtimeDir_{"XDG_RUNTIME_DIR", std::nullopt};  // the lock beside Save.dat
 };
 
 TEST_F(FileLocationsTest, AWorkingFolderThatHoldsTheArchiveIsTheGamesFolder) {
@@ -155,6 +158,53 @@ TEST(PlayerDataHomeTest, FollowsXdgDataHomeElseHome) {
     }
 }
 
+// The lock goes where only the user can make it: their runtime folder when
+// it is theirs alone, else beside Save.dat; never a shared folder such as
+// /tmp, where another user could make it first and keep the game from
+// starting. A relative runtime folder is ignored quietly, as the XDG rules say.
+TEST(InstanceLockPathTest, TheRuntimeFolderOfTheUsersAloneElseBesideSaveDat) {
+    const fs::path base = fs::temp_directory_path() / ("osterwyn-lock-path-" + std::to_string(::getpid()));
+    const fs::path own = base / "own", group = base / "group", open = base / "open", theirs = base / "theirs";
+    for (const fs::path& folder : {own, group, open, theirs}) fs::create_directories(folder);
+    fs::permissions(own, fs::perms::owner_all);
+    fs::permissions(group, fs::perms::owner_all | fs::perms::group_all);
+    fs::permissions(open, fs::perms::all);
+    fs::permissions(theirs, fs::perms::owner_all);
+    std::ofstream(base / "file") << "x";
+    // Root gives a folder to nobody; anyone else finds one of root's.
+    child_test::GiveToUnprivileged(theirs);
+    const fs::path foreign = geteuid() == 0 ? theirs : fs::path("/");
+    const std::string save = (base / "save").string(), besideSave = save + "/osterwyn.lock";
+    struct Case {
+        std::optional<std::string> runtimeDir;
+        std::string lock;
+        std::string passedOver;  // why the runtime folder is not used; empty: no line
+    };
+    const Case cases[] = {
+        {std::nullopt, besideSave, ""},
+        {"", besideSave, ""},
+        {"relative/run", besideSave, ""},
+        {own.string(), (own / "osterwyn.lock").string(), ""},
+        {own.string() + "/", (own / "osterwyn.lock").string(), ""},
+        {group.string(), besideSave, "can be written by other users"},
+        {open.string(), besideSave, "can be written by other users"},
+        {foreign.string(), besideSave, "belongs to another user"},
+        {(base / "file").string(), besideSave, "is not a folder"},
+        {(base / "missing").string(), besideSave, "cannot be used (" + std::string(std::strerror(ENOENT)) + ")"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
+        std::string warning;
+        EXPECT_EQ(ChooseInstanceLockPath(save, warning), c.lock) << c.runtimeDir.value_or("(unset)");
+        EXPECT_EQ(warning, c.passedOver.empty()
+                               ? ""
+                               : "XDG_RUNTIME_DIR " + *c.runtimeDir + " " + c.passedOver +
+                                     "; the lock against a second copy is kept in " + save + " instead")
+            << c.runtimeDir.value_or("(unset)");
+    }
+    fs::remove_all(base);
+}
+
 TEST_F(FileLocationsTest, TheInstalledGameMakesAPrivateHomeAndKeepsItsFilesThere) {
     WriteGoodArchive(root_ / "installed.VUZOdE");
     FileLocations where = ChooseFileLocations((root_ / "installed.VUZOdE").string());
@@ -173,7 +223,7 @@ TEST_F(FileLocationsTest, TheInstalledGameMakesAPrivateHomeAndKeepsItsFilesThere
     EXPECT_EQ(InstanceLockPath(), (root_ / "xdg/osterwyn/osterwyn.lock").string());
 }
 
-TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsTodaysPlaces) {
+TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsSaveDatAndItsLock) {
     WriteGoodArchive(work_ / "data.VUZOdE");
     const FileLocations where = ChooseFileLocations("");
     bool prepared = false;
@@ -181,8 +231,78 @@ TEST_F(FileLocationsTest, TheGamesOwnFolderKeepsTodaysPlaces) {
     ASSERT_TRUE(prepared);
     ASSERT_TRUE(UseFileLocations(where));
     EXPECT_EQ(fs::current_path(), work_);
-    EXPECT_EQ(InstanceLockPath(), DefaultInstanceLockPath());
+    EXPECT_EQ(InstanceLockPath(), (work_ / "osterwyn.lock").string());
     EXPECT_FALSE(fs::exists(root_ / "xdg")) << "nothing is made in the data home";
+}
+
+// Save.dat is kept only in a folder of the user's that no one else can write
+// (a group of the user's own aside): another user could link Save.dat there
+// to any file, which the game run by root would write over and copy for them.
+TEST_F(FileLocationsTest, AFolderForSaveDatOfAnotherUserOrOpenToOthersIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    WriteGoodArchive(root_ / "good.VUZOdE");
+    const std::string home = (root_ / "xdg/osterwyn").string();
+    const uid_t me = geteuid(), nobody = child_test::kUnprivileged;
+    const gid_t mine = getegid(), others = child_test::kUnprivilegedGroup;
+    struct Case {
+        const char* name;
+        bool inGameFolder;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        std::string problem;  // empty: the folder is used
+    };
+    const Case cases[] = {
+        {"home of another user", false, nobody, others, 0700, "belongs to another user"},
+        {"home anyone can write", false, me, mine, 0777, "can be written by other users"},
+        {"home anyone can write, sticky", false, me, mine, 01777, "can be written by other users"},
+        {"home another group can write", false, me, others, 0770, "can be written by other users"},
+        {"home the user's own group can write", false, me, mine, 0770, ""},
+        {"game folder of another user", true, nobody, others, 0755, "belongs to another user"},
+        {"game folder anyone can write", true, me, mine, 0777, "can be written by other users"},
+        {"game folder of the user's", true, me, mine, 0755, ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = c.inGameFolder ? work_ : fs::path(home);
+        fs::create_directories(folder);
+        ASSERT_EQ(chown(folder.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+        if (c.inGameFolder) WriteGoodArchive(work_ / "data.VUZOdE");
+        const FileLocations where = ChooseFileLocations(c.inGameFolder ? "" : (root_ / "good.VUZOdE").string());
+        ASSERT_EQ(where.inGameFolder, c.inGameFolder) << c.name;
+        bool prepared = false;
+        const std::string errors = PrepareErrors(where, prepared);
+        EXPECT_EQ(prepared, c.problem.empty()) << c.name;
+        EXPECT_EQ(errors, c.problem.empty() ? ""
+                                            : "osterwyn: " + folder.string() + " " + c.problem +
+                                                  "; Save.dat is kept only in a folder of yours that no one else "
+                                                  "can write\n")
+            << c.name;
+        fs::remove(work_ / "data.VUZOdE");
+        ASSERT_EQ(chown(folder.c_str(), me, mine), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+    }
+}
+
+// As it was reported: another user owns the data home and has linked Save.dat
+// there to a file of root's. Root's game ends at once, with one line and
+// status 1, having read and written nothing.
+TEST_F(FileLocationsTest, TheGameWritesNothingInADataHomeOfAnotherUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const fs::path home = root_ / "xdg/osterwyn";
+    fs::create_directories(home);
+    std::ofstream(root_ / "secret") << "root's alone";
+    fs::permissions(root_ / "secret", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(root_ / "secret", home / "Save.dat");
+    for (const fs::path& given : {home, home / "Save.dat"}) child_test::GiveToUnprivileged(given);
+    int status = 0;
+    const std::string errors = RunGameWithoutDisplay(std::string("--data ") + OSTERWYN_TEST_DATA, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, "osterwyn: " + home.string() +
+                          " belongs to another user; Save.dat is kept only in a folder of yours that no one else can "
+                          "write\n");
+    EXPECT_EQ(child_test::ReadText(root_ / "secret"), "root's alone");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 1) << "only the link is there";
 }
 
 // Every refusal is one line on standard error that names the path concerned.
@@ -261,16 +381,49 @@ TEST_F(FileLocationsTest, TheGameEndsBeforeAnyWindowWhenItsDataCannotBeUsed) {
     EXPECT_FALSE(fs::exists(work_ / "Save.dat"));
 }
 
-// A lock file that cannot be opened is named as such, with status 1, never
-// taken for another copy of the game.
-TEST_F(FileLocationsTest, TheGameNamesALockFileItCannotOpen) {
-    const fs::path lock = root_ / "xdg/osterwyn/osterwyn.lock";
-    fs::create_directories(lock);
-    int status = 0;
-    const std::string errors = RunGameWithoutDisplay(std::string("--data ") + OSTERWYN_TEST_DATA, status);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(errors,
-              "osterwyn: the lock file " + lock.string() + " cannot be opened (" + std::strerror(EISDIR) + ")\n");
+// The lock is in the runtime folder when that is the user's alone, else
+// beside Save.dat (a runtime folder passed over is named). A lock another copy
+// holds, or a lock file that cannot be opened, ends the game with one line
+// and status 1; the second is never taken for another copy of the game.
+TEST_F(FileLocationsTest, TheGameNamesALockItCannotTake) {
+    const fs::path home = root_ / "xdg/osterwyn", run = root_ / "run", open = root_ / "open";
+    for (const fs::path& folder : {home, run, open}) fs::create_directories(folder);
+    fs::permissions(run, fs::perms::owner_all);
+    fs::permissions(open, fs::perms::all);
+    const std::string running = "osterwyn: another copy is already running\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> runtimeDir;
+        fs::path lock;
+        bool folderInTheWay;  // else the test holds the lock
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"a folder in the way", std::nullopt, home / "osterwyn.lock", true,
+         "osterwyn: the lock file " + (home / "osterwyn.lock").string() + " cannot be opened (" +
+             std::strerror(EISDIR) + ")\n"},
+        {"beside Save.dat", std::nullopt, home / "osterwyn.lock", false, running},
+        {"a relative runtime folder", "run", home / "osterwyn.lock", false, running},
+        {"the user's runtime folder", run.string(), run / "osterwyn.lock", false, running},
+        {"a runtime folder anyone can write", open.string(), home / "osterwyn.lock", false,
+         "osterwyn: XDG_RUNTIME_DIR " + open.string() +
+             " can be written by other users; the lock against a second copy is kept in " + home.string() +
+             " instead\n" + running},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
+        InstanceLock held;
+        if (c.folderInTheWay) {
+            fs::create_directories(c.lock);
+        } else {
+            ASSERT_EQ(held.Acquire(c.lock.string()), InstanceLock::Outcome::Taken) << c.name;
+        }
+        int status = 0;
+        const std::string errors = RunGameWithoutDisplay(std::string("--data ") + OSTERWYN_TEST_DATA, status);
+        EXPECT_EQ(status, 1) << c.name;
+        EXPECT_EQ(errors, c.errors) << c.name;
+        fs::remove_all(c.lock);
+    }
 }
 
 TEST(GameHelpTest, SaysWhereTheFilesAre) {

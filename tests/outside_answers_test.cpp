@@ -1,7 +1,12 @@
 // The outside-answers seam and the recording format: answers recorded frame
 // by frame come back the same in playback, whatever the devices say by then;
 // a recording's file tells whole, damaged, cut and foreign files apart.
+#include <unistd.h>
 #include <climits>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/outside_answers.h"
@@ -211,6 +216,43 @@ TEST(RunFile, DamageIsNamedByFrameOrRefused) {
         EXPECT_EQ(run->frames.size(), c.frames) << c.what;
         EXPECT_FALSE(run->sessionEnded) << c.what;
     }
+}
+
+// The memory a process has held at most, in bytes; `reset` starts the count again from now.
+long PeakMemory(bool reset) {
+    if (reset) std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) * 1024;
+    }
+    return -1;
+}
+
+// A large recording is read a block at a time: reading it through to its end
+// holds about one block, whatever the file's size.
+TEST(RunFile, ALargeRecordingIsReadInLittleMemory) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("osterwyn-large-" + std::to_string(::getpid()) + ".osr");
+    constexpr int kBlocks = 400000;  // 12 million empty frames, about 28 MB
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << EncodeRunHeader(RunHeader{});
+        std::string frames;
+        for (int frame = 0; frame < 30; ++frame) AppendRunFrame(frames, "", kItemFrameEnd);
+        for (int block = 0; block < kBlocks; ++block) out << EncodeRunBlock(block * 30 + 1, frames);
+    }
+    if (PeakMemory(true) < 0) GTEST_SKIP() << "no peak memory in /proc/self/status";
+    const long before = PeakMemory(false);
+    RunReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.Open(file.string(), error)) << error;
+    std::string_view items;
+    bool sessionEnd = false;
+    while (reader.NextFrame(items, sessionEnd)) {}
+    EXPECT_EQ(reader.FramesRead(), size_t{kBlocks} * 30);
+    EXPECT_EQ(reader.Damage().rfind("ends without its end mark", 0), 0u) << reader.Damage();
+    EXPECT_LT(PeakMemory(false) - before, 4l << 20) << "the whole file is " << std::filesystem::file_size(file);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -164,6 +164,7 @@ TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine) {
         {"--data " + Path("empty"), Path("empty") + ": not an archive"},
         {"--data " + Path("broken"), Path("broken") + ": not an archive"},
         {"--script " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + " is a named pipe"},
+        {"--record " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + ": it is a named pipe"},
     };
     for (const Case& c : cases) {
         const ReplayResult result = Run(c.arguments + " --workdir " + folder_.string(), false, 60);
@@ -172,6 +173,28 @@ TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine) {
         EXPECT_EQ(Count(result.errors, "\n"), 1) << result.errors;
         EXPECT_TRUE(result.lines.empty());
     }
+}
+
+// An archive whose index is whole but one of whose entries is damaged opens;
+// the run names the entry as the game meets it and ends with status 2.
+TEST_F(ReplayTest, ADamagedEntryMetOnTheWayEndsWithTwo) {
+    std::ifstream in(OSTERWYN_TEST_DATA, std::ios::binary);
+    std::string archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(archive.size(), 1000u);
+    const auto word = [&archive](size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(archive[at + i]);
+        return value;
+    };
+    const uint32_t indexAt = word(12);
+    ASSERT_GT(indexAt, 4096u) << "the entries lie before the index";
+    for (size_t at = 4096; at < indexAt; at += 4096) archive[at] ^= 0x55;  // the sounds loaded at once among them
+    std::ofstream(Path("damaged.VUZOdE"), std::ios::binary) << archive;
+    const ReplayResult result =
+        Run("--start title --frames 3 --workdir " + folder_.string() + " --data " + Path("damaged.VUZOdE"), false, 60);
+    EXPECT_EQ(result.status, 2) << result.errors;
+    EXPECT_NE(result.errors.find(": damaged entry ("), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("has damaged entries"), std::string::npos) << result.errors;
 }
 
 // A Save.dat that is a named pipe is named in one line and the run plays on

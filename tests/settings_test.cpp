@@ -131,13 +131,16 @@ TEST_F(SettingsTest, ShortFileFillsFieldsAsFarAsItReaches) {
     EXPECT_EQ(settings.imageColourDepth, 0);
 }
 
-// Shorter files are read as far as they reach, as before, but say so; the
-// first save keeps the file as it was beside the new one, once.
-TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave) {
+// Shorter files are read as far as they reach, as before, and longer ones as
+// far as the fields go, but say so; the first save keeps the file as it was,
+// whole, beside the new one, once.
+TEST_F(SettingsTest, FileOfAnotherSizeIsReportedAndKeptWholeAsOldBeforeTheFirstSave) {
     const std::vector<uint8_t> whole = FileWithRecords();
-    for (const size_t size : {size_t(0), size_t(1), size_t(42), size_t(133), size_t(157), size_t(158)}) {
+    for (const size_t size : {size_t(0), size_t(1), size_t(42), size_t(133), size_t(157), size_t(158), size_t(159),
+                              size_t(4096), size_t(1) << 20}) {
         std::filesystem::remove("Save.dat.old");
-        const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<long>(size));
+        std::vector<uint8_t> bytes(size, 0x5A);
+        std::copy_n(whole.begin(), std::min(size, whole.size()), bytes.begin());
         WriteBytes("Save.dat", bytes);
         testing::internal::CaptureStderr();
         ReadLikeStartUp();
@@ -149,16 +152,37 @@ TEST_F(SettingsTest, ShortFileIsReportedAndKeptAsOldBeforeTheFirstSave) {
             EXPECT_FALSE(std::filesystem::exists("Save.dat.old"));
             continue;
         }
-        EXPECT_EQ(LineCount(message), 1) << message;
-        EXPECT_NE(message.find("Save.dat is " + std::to_string(size) + " bytes long, not 158"), std::string::npos)
-            << message;
-        EXPECT_NE(message.find("start-up values"), std::string::npos) << message;
+        const std::string outcome = size < 158 ? "the fields past its end take their start-up values"
+                                               : "the bytes after the first 158 are left out";
+        EXPECT_EQ(message, "osterwyn: Save.dat is " + std::to_string(size) + " bytes long, not 158; " + outcome +
+                               " (the file is kept as Save.dat.old when the game saves)\n");
+        if (size > 158) {
+            EXPECT_EQ(ReadBytes("Save.dat"), whole) << "the records in its first 158 bytes are kept";
+        }
         EXPECT_EQ(ReadBytes("Save.dat.old"), bytes) << size;
         EXPECT_FALSE(std::filesystem::exists("Save.dat.old.tmp"));
         std::filesystem::remove("Save.dat.old");
         WriteSettingsFile();
         EXPECT_FALSE(std::filesystem::exists("Save.dat.old")) << "kept once, before the first save only";
     }
+}
+
+// Playing a recording, the Save.dat read is the recording's, in a scratch
+// folder: the line says whose it is and promises no copy, and none is made.
+// Start-up's reset leaves the setting as it was made before.
+TEST_F(SettingsTest, ARecordingsSaveOfAnotherSizeIsNamedAsTheRecordings) {
+    WriteBytes("Save.dat", std::vector<uint8_t>(100, 0));
+    SaveFileIsFromRecording(true);
+    testing::internal::CaptureStderr();
+    ReadLikeStartUp();
+    const std::string message = testing::internal::GetCapturedStderr();
+    WriteSettingsFile();
+    SaveFileIsFromRecording(false);
+    EXPECT_EQ(message,
+              "osterwyn: the recording's Save.dat is 100 bytes long, not 158; the fields past its end take their "
+              "start-up values\n");
+    EXPECT_EQ(ReadBytes("Save.dat").size(), 158u);
+    EXPECT_FALSE(std::filesystem::exists("Save.dat.old"));
 }
 
 TEST_F(SettingsTest, NumberCutByTheEndKeepsItsValue) {
@@ -212,6 +236,7 @@ TEST_F(SettingsTest, NonFiniteSensitivityTakesTheDefault) {
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
     ApplyDefaultSettings();
     WriteSettingsFile();
+    EXPECT_FALSE(LastSaveFailed());
     const std::vector<uint8_t> old = ReadBytes("Save.dat");
     std::filesystem::create_directory("Save.dat.tmp");  // the temporary file cannot be made
     settings.masterVolume = 0;
@@ -222,6 +247,11 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_NE(message.find("the options and records were not saved"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
     EXPECT_EQ(ReadBytes("Save.dat"), old);
+    EXPECT_TRUE(LastSaveFailed()) << "the game ends with status 1";
+
+    std::filesystem::remove("Save.dat.tmp");
+    WriteSettingsFile();
+    EXPECT_FALSE(LastSaveFailed()) << "only the last save counts";
 }
 
 // A Save.dat the player made read-only is left alone, even where the folder
@@ -238,24 +268,30 @@ TEST_F(SettingsTest, ReadOnlySaveIsLeftAloneAndSaysSo) {
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(message, "osterwyn: Save.dat is read-only; the options and records were not saved\n");
     EXPECT_EQ(ReadBytes("Save.dat"), old);
+    EXPECT_TRUE(LastSaveFailed());
     EXPECT_FALSE(std::filesystem::exists("Save.dat.tmp"));
     std::filesystem::permissions("Save.dat", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
-// A Save.dat that is no file (a named pipe, a folder) is named at once, the
-// game plays on the defaults and leaves it as it is. A pipe opened for
-// reading would wait for a writer forever: the child's deadline catches that.
+// A Save.dat that is no file (a named pipe, a folder), or far too large to
+// be one, is named at once, the game plays on the defaults and leaves it as it
+// is. A pipe opened for reading would wait for a writer forever: the child's
+// deadline catches that.
 TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone) {
+    constexpr uintmax_t kTooLarge = (1u << 20) + 1;
     struct Case {
-        const char* kind;
+        const char* problem;
         std::function<void()> make;
         bool (*still)(const std::filesystem::path&);
     };
     const Case cases[] = {
-        {"a named pipe", [] { ASSERT_EQ(mkfifo("Save.dat", 0600), 0); },
+        {"is a named pipe, not a regular file", [] { ASSERT_EQ(mkfifo("Save.dat", 0600), 0); },
          [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
-        {"a folder", [] { std::filesystem::create_directory("Save.dat"); },
+        {"is a folder, not a regular file", [] { std::filesystem::create_directory("Save.dat"); },
          [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); }},
+        {"is 1048577 bytes long, over the 1048576 bytes read at most",
+         [] { WriteBytes("Save.dat", std::vector<uint8_t>(kTooLarge, 1)); },
+         [](const std::filesystem::path& p) { return std::filesystem::file_size(p) == kTooLarge; }},
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Save.dat");
@@ -265,18 +301,17 @@ TEST_F(SettingsTest, SaveThatIsNoFileIsNamedWithoutWaitingAndLeftAlone) {
                 ReadLikeStartUp();
                 const bool defaults = settings.musicVolume == 50 && settings.masterVolume == 125;
                 WriteSettingsFile();
-                return defaults ? 0 : 1;
+                return defaults && LastSaveFailed() ? 0 : 1;
             },
             {.seconds = 20, .stderrFile = (root_ / "errors.txt").string()});
-        ASSERT_NE(status, child_test::kHung) << c.kind << ": the game waited on Save.dat";
-        EXPECT_EQ(status, 0) << c.kind;
+        ASSERT_NE(status, child_test::kHung) << c.problem << ": the game waited on Save.dat";
+        EXPECT_EQ(status, 0) << c.problem;
         const std::string errors = child_test::ReadText(root_ / "errors.txt");
         EXPECT_EQ(LineCount(errors), 2) << errors;
-        EXPECT_NE(errors.find("Save.dat is " + std::string(c.kind) + ", not a regular file; playing with the default"),
-                  std::string::npos)
+        EXPECT_NE(errors.find("Save.dat " + std::string(c.problem) + "; playing with the default"), std::string::npos)
             << errors;
         EXPECT_NE(errors.find("the options and records were not saved"), std::string::npos) << errors;
-        EXPECT_TRUE(c.still("Save.dat")) << c.kind;
+        EXPECT_TRUE(c.still("Save.dat")) << c.problem;
     }
 }
 
@@ -297,7 +332,7 @@ TEST_F(SettingsTest, UnreadableSaveIsNamedAndNeverWrittenOver) {
                 ReadLikeStartUp();
                 const bool defaults = settings.musicVolume == 50 && settings.shotsFired == 0;
                 WriteSettingsFile();
-                return defaults ? 0 : 1;
+                return defaults && LastSaveFailed() ? 0 : 1;
             },
             {.unprivileged = true, .stderrFile = (root_ / "errors.txt").string()});
         if (status == child_test::kCannotDrop) GTEST_SKIP() << "this machine cannot run a test as an unprivileged user";
@@ -344,6 +379,91 @@ TEST_F(SettingsTest, SaveGoesThroughALinkAndKeepsTheMode) {
     WriteSettingsFile();
     EXPECT_EQ(ModeOf("Save.dat"), 0600u);
     umask(oldMask);
+}
+
+// Run by root, the game must not read or write through a link another user
+// planted: it would write over the file they chose and copy it into their
+// hands (as Save.dat.old, or in a recording). A link is followed only while
+// every link on the way and the file at its end are the user's, and a file
+// not made yet only into a folder of the user's that no one else can write;
+// otherwise one line at the start, the defaults, and one line at the save,
+// which writes nothing. The user's own links, chained too, are saved through.
+TEST_F(SettingsTest, OnlyTheUsersOwnLinksAreFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+    namespace fs = std::filesystem;
+    const std::vector<uint8_t> records = FileWithRecords();
+    const auto link = [](const char* target, const char* at) { fs::create_symlink(target, at); };
+    const auto theirs = [&](const char* target, const char* at) {
+        link(target, at);
+        child_test::GiveToUnprivileged(at);
+    };
+    const auto refused = [](const std::string& problem) {
+        return std::make_pair(problem + "; playing with the default options and records, which will not be saved",
+                              problem + " and is left as it is; the options and records were not saved");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::pair<std::string, std::string> lines;  // at the start and at the save; empty: none
+    };
+    const Case cases[] = {
+        {"another user's link", [&] { theirs("private/secret", "Save.dat"); },
+         refused("Save.dat is a symbolic link that belongs to another user")},
+        {"through another user's link", [&] { link("theirs/hop", "Save.dat"); },
+         refused("Save.dat is a symbolic link to theirs/hop, which belongs to another user")},
+        {"to another user's file", [&] { link("theirs/file", "Save.dat"); },
+         refused("Save.dat is a symbolic link to theirs/file, which belongs to another user")},
+        {"to a new file in another user's folder", [&] { link("theirs/new", "Save.dat"); },
+         refused("Save.dat is a symbolic link to theirs/new, whose folder belongs to another user")},
+        {"to a new file in a folder anyone can write", [&] { link("open/new", "Save.dat"); },
+         refused("Save.dat is a symbolic link to open/new, whose folder can be written by other users")},
+        {"Save.dat.old another user's link",
+         [&] {
+             WriteBytes("Save.dat", std::vector<uint8_t>(records.begin(), records.begin() + 100));
+             theirs("private/secret", "Save.dat.old");
+         },
+         {"Save.dat is 100 bytes long",
+          "Save.dat.old is a symbolic link that belongs to another user; the options "
+          "and records were not saved"}},
+        {"own links, chained", [&] { link("mine/hop", "Save.dat"); }, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        for (const char* made : {"Save.dat", "Save.dat.old", "private", "theirs", "mine", "open"}) fs::remove_all(made);
+        fs::create_directories("private");
+        WriteBytes("private/secret", records);
+        fs::create_directories("theirs");
+        WriteBytes("theirs/file", records);
+        theirs("../private/secret", "theirs/hop");
+        for (const char* given : {"theirs", "theirs/file"}) child_test::GiveToUnprivileged(given);
+        fs::create_directories("mine");
+        WriteBytes("mine/records.bin", records);
+        link("records.bin", "mine/hop");
+        fs::create_directories("open");
+        fs::permissions("open", fs::perms::all);
+        c.plant();
+
+        testing::internal::CaptureStderr();
+        ReadLikeStartUp();
+        const std::string atStart = testing::internal::GetCapturedStderr();
+        const bool followed = c.lines.first.empty();
+        EXPECT_EQ(settings.shotsFired, followed ? 9150 : 0) << c.name << ": read only through the user's own links";
+        settings.masterVolume = 75;
+        testing::internal::CaptureStderr();
+        WriteSettingsFile();
+        const std::string atSave = testing::internal::GetCapturedStderr();
+
+        for (const auto& [line, expected] : {std::pair(atStart, c.lines.first), std::pair(atSave, c.lines.second)}) {
+            EXPECT_EQ(LineCount(line), expected.empty() ? 0 : 1) << c.name << ": " << line;
+            EXPECT_NE(line.find(expected), std::string::npos) << c.name << ": " << line;
+        }
+        EXPECT_EQ(LastSaveFailed(), !followed) << c.name;
+        for (const char* kept : {"private/secret", "theirs/file"}) EXPECT_EQ(ReadBytes(kept), records) << c.name;
+        EXPECT_FALSE(fs::exists("theirs/new") || fs::exists("open/new")) << c.name;
+        if (followed) {
+            EXPECT_EQ(ReadBytes("mine/records.bin")[145], 75) << "saved through both links";
+        }
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status("Save.dat.old"))) << c.name << ": a copy of no one's file";
+    }
 }
 
 // A save cut short by a kill leaves its temporary file; the next start removes

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/input.h"
 #include "platform/platform.h"
@@ -17,21 +20,23 @@ uint8_t finalLockedShown;
 namespace {
 
 constexpr const char* kSettingsPath = "Save.dat";
-constexpr const char* kShortCopyPath = "Save.dat.old";
+constexpr const char* kOldCopyPath = "Save.dat.old";
+constexpr size_t kLargestSettingsFile = 1u << 20;  // anything larger cannot have been a Save.dat
 
 // What start-up learnt about Save.dat, for the saves of this run.
 struct SaveFileState {
     // Why Save.dat is not to be written over (it exists but could not be
     // read, so the run plays on the defaults); empty when saving is fine.
     std::string notSavedBecause;
-    // A short Save.dat as it was read, kept as Save.dat.old before the first
-    // save replaces it.
-    bool keepShortCopy = false;
-    uint8_t shortBytes[kSettingsFileSize] = {};
-    size_t shortSize = 0;
+    // A Save.dat of another size as it was read, kept whole as Save.dat.old
+    // before the first save replaces it.
+    std::optional<std::vector<uint8_t>> oldCopy;
+    bool lastSaveFailed = false;
 };
 
 SaveFileState saveFile_;
+// Set before start-up reads the file, so its reset leaves it as it is.
+bool saveFileFromRecording_ = false;
 
 // The file's fields in their stored order; encoding and decoding both walk
 // this one list so the layout cannot drift between them.
@@ -118,17 +123,12 @@ struct Decoder {
     }
 };
 
-void ReportFailedSave(const std::string& path, int error) {
-    std::fprintf(stderr, "osterwyn: cannot write %s (%s); the options and records were not saved\n", path.c_str(),
-                 std::strerror(error));
-}
-
 // Replaces a file whole with the mode Save.dat has; false, with one line, when it could not.
 bool Replace(const char* path, const uint8_t* bytes, size_t size) {
-    std::string failed;
-    const int error = ReplacePlayerFile(path, bytes, size, kSettingsPath, failed);
-    if (error != 0) ReportFailedSave(failed, error);
-    return error == 0;
+    const std::string problem = ReplacePlayerFile(path, bytes, size, kSettingsPath);
+    if (!problem.empty())
+        std::fprintf(stderr, "osterwyn: %s; the options and records were not saved\n", problem.c_str());
+    return problem.empty();
 }
 
 // A Save.dat that is there but cannot be read holds records we cannot see:
@@ -139,24 +139,42 @@ void RefuseSaving(const std::string& problem) {
                  saveFile_.notSavedBecause.c_str());
 }
 
-// Older, shorter files read as far as they reach; the rest keep the values
-// of start-up, which open every mission and unlock, so the player is told,
-// and the file as it was is kept.
-void NoteShortFile(const uint8_t* bytes, size_t size) {
-    std::fprintf(stderr,
-                 "osterwyn: %s is %zu bytes long, not %d; the fields past its end take their start-up values "
-                 "(the file is kept as %s when the game saves)\n",
-                 kSettingsPath, size, kSettingsFileSize, kShortCopyPath);
-    saveFile_.keepShortCopy = true;
-    std::memcpy(saveFile_.shortBytes, bytes, size);
-    saveFile_.shortSize = size;
+// Older, shorter files read as far as they reach, and longer ones as far as
+// the fields go; the fields a short one leaves keep the values of start-up,
+// which open every mission and unlock. The player is told, and their file as
+// it was is kept; a recording's is a scratch copy that no one keeps.
+void NoteOtherSize(std::vector<uint8_t> bytes) {
+    const bool isShort = bytes.size() < kSettingsFileSize;
+    const std::string kept =
+        saveFileFromRecording_ ? "" : std::string(" (the file is kept as ") + kOldCopyPath + " when the game saves)";
+    std::fprintf(
+        stderr, "osterwyn: %s is %zu bytes long, not %d; %s%s\n",
+        saveFileFromRecording_ ? "the recording's Save.dat" : kSettingsPath, bytes.size(), kSettingsFileSize,
+        isShort ? "the fields past its end take their start-up values" : "the bytes after the first 158 are left out",
+        kept.c_str());
+    if (!saveFileFromRecording_) saveFile_.oldCopy = std::move(bytes);
 }
 
-bool KeepShortCopy() {
-    if (!saveFile_.keepShortCopy) return true;
-    if (!Replace(kShortCopyPath, saveFile_.shortBytes, saveFile_.shortSize)) return false;
-    saveFile_.keepShortCopy = false;
+bool KeepOldCopy() {
+    if (!saveFile_.oldCopy) return true;
+    if (!Replace(kOldCopyPath, saveFile_.oldCopy->data(), saveFile_.oldCopy->size())) return false;
+    saveFile_.oldCopy.reset();
     return true;
+}
+
+// A Save.dat the player made read-only is left as it is: the rename would
+// replace it all the same.
+bool SaveSettings(const uint8_t* bytes) {
+    if (!saveFile_.notSavedBecause.empty()) {
+        std::fprintf(stderr, "osterwyn: %s and is left as it is; the options and records were not saved\n",
+                     saveFile_.notSavedBecause.c_str());
+        return false;
+    }
+    if (PlayerFileReadOnly(kSettingsPath)) {
+        std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
+        return false;
+    }
+    return KeepOldCopy() && Replace(kSettingsPath, bytes, kSettingsFileSize);
 }
 
 }  // namespace
@@ -202,40 +220,30 @@ void DecodeSettings(const uint8_t* bytes, size_t size) {
 // Only a file that is missing gives the defaults quietly.
 void ReadSettingsFile() {
     saveFile_ = SaveFileState{};
-    uint8_t bytes[kSettingsFileSize];
-    const PlayerFileRead read = ReadPlayerFile(kSettingsPath, bytes, sizeof bytes);
+    PlayerFileRead read = ReadPlayerFile(kSettingsPath, kLargestSettingsFile);
     if (read.missing || !read.problem.empty()) {
         ApplyDefaultSettings();
         if (!read.missing) RefuseSaving(read.problem);
         return;
     }
-    const size_t size = static_cast<size_t>(read.size);
-    DecodeSettings(bytes, size);
-    if (size < kSettingsFileSize) NoteShortFile(bytes, size);
+    if (!read.bytes.empty()) DecodeSettings(read.bytes.data(), read.bytes.size());
+    if (read.bytes.size() != kSettingsFileSize) NoteOtherSize(std::move(read.bytes));
 }
 
 void RemoveLeftoverSaveFiles() {
     RemovePlayerFileLeftover(kSettingsPath);
-    RemovePlayerFileLeftover(kShortCopyPath);
+    RemovePlayerFileLeftover(kOldCopyPath);
 }
 
-// A Save.dat the player made read-only is left as it is: the rename would
-// replace it all the same.
 void WriteSettingsFile() {
     uint8_t bytes[kSettingsFileSize];
     EncodeSettings(bytes);
-
-    if (!saveFile_.notSavedBecause.empty()) {
-        std::fprintf(stderr, "osterwyn: %s and is left as it is; the options and records were not saved\n",
-                     saveFile_.notSavedBecause.c_str());
-        return;
-    }
-    if (PlayerFileReadOnly(kSettingsPath)) {
-        std::fprintf(stderr, "osterwyn: %s is read-only; the options and records were not saved\n", kSettingsPath);
-        return;
-    }
-    if (KeepShortCopy()) Replace(kSettingsPath, bytes, sizeof bytes);
+    saveFile_.lastSaveFailed = !SaveSettings(bytes);
 }
+
+bool LastSaveFailed() { return saveFile_.lastSaveFailed; }
+
+void SaveFileIsFromRecording(bool fromRecording) { saveFileFromRecording_ = fromRecording; }
 
 void TakeSettingsWorkingCopies() {
     std::memcpy(chapterLockedShown, settings.chapterLocked, sizeof chapterLockedShown);

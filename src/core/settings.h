@@ -44,16 +44,24 @@ void EncodeSettings(uint8_t out[kSettingsFileSize]);
 // Fills the fields in order as far as the bytes reach; the rest keep their values.
 void DecodeSettings(const uint8_t* bytes, size_t size);
 // Save.dat from the working folder. Missing: the defaults. Present but not
-// readable (or no regular file): the defaults, one line, and no save over it
-// in this run. Short: read as far as it reaches, with one line.
+// readable (no regular file, another user's link, over 1 MiB): the defaults,
+// one line, and no save over it in this run. Of another size than 158 bytes:
+// its first 158 read as far as they reach, with one line.
 void ReadSettingsFile();
 // Temporary files a save cut short (the game was killed) left behind.
 void RemoveLeftoverSaveFiles();
 // Replaces Save.dat as a whole (temporary file, flush, rename), through a
-// symbolic link to the file it names, keeping the file's mode; a short file
-// read at start-up is first kept as Save.dat.old. A failure leaves the old
-// file and says so on stderr.
+// symbolic link of the user's to the file it names, keeping the file's mode;
+// a file of another size read at start-up is first kept whole as
+// Save.dat.old. A failure leaves the old file and says so on stderr.
 void WriteSettingsFile();
+// The last WriteSettingsFile of the run saved nothing (a failed write, a
+// read-only or refused Save.dat): the game then ends with status 1.
+bool LastSaveFailed();
+// The Save.dat about to be read is a recording's, put in a scratch folder:
+// what is said of its size says so, and no copy of it is kept. Set before
+// start-up; ResetSettingsBeforeRead leaves it as it is.
+void SaveFileIsFromRecording(bool fromRecording);
 void TakeSettingsWorkingCopies();
 // Adds one to a lifetime counter (shotsFired, lifetimeKills); a damaged
 // Save.dat may hold any count, so it stops at the largest instead of wrapping.

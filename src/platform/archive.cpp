@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,14 @@ constexpr uInt kInflateChunk = 64 * 1024;
 
 void Report(const std::string& file, const std::string& what) {
     std::fprintf(stderr, "archive %s: %s\n", file.c_str(), what.c_str());
+}
+
+// Entries are read on the loading workers too.
+std::atomic<int> damagedEntriesRead_{0};
+
+void ReportDamagedEntry(const std::string& file, const std::string& what) {
+    ++damagedEntriesRead_;
+    Report(file, what);
 }
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v) {
@@ -344,33 +353,35 @@ std::optional<std::vector<uint8_t>> ArchiveReader::Read(const std::string& path)
     }
     const Entry& entry = *found;
     if (entry.storage != kAsItIs && entry.storage != kZlib) {
-        Report(file_, path + ": damaged entry (unknown storage)");
+        ReportDamagedEntry(file_, path + ": damaged entry (unknown storage)");
         return std::nullopt;
     }
     if (entry.storage == kAsItIs && entry.storedSize != entry.originalSize) {
-        Report(file_, path + ": damaged entry (sizes differ)");
+        ReportDamagedEntry(file_, path + ": damaged entry (sizes differ)");
         return std::nullopt;
     }
     if (entry.offset < kHeaderSize || uint64_t{entry.offset} + entry.storedSize > fileSize_) {
-        Report(file_, path + ": entry lies outside the file");
+        ReportDamagedEntry(file_, path + ": entry lies outside the file");
         return std::nullopt;
     }
     std::optional<std::vector<uint8_t>> bytes = ReadFilePart(file_, entry.offset, entry.storedSize);
     if (!bytes) {
-        Report(file_, path + ": cannot read the entry");
+        ReportDamagedEntry(file_, path + ": cannot read the entry");
         return std::nullopt;
     }
     if (entry.storage == kZlib) bytes = Inflate(bytes->data(), entry.storedSize, entry.originalSize);
     if (!bytes) {
-        Report(file_, path + ": damaged entry (bad compressed data or size)");
+        ReportDamagedEntry(file_, path + ": damaged entry (bad compressed data or size)");
         return std::nullopt;
     }
     if (Crc32(bytes->data(), bytes->size()) != entry.crc) {
-        Report(file_, path + ": damaged entry (CRC mismatch)");
+        ReportDamagedEntry(file_, path + ": damaged entry (CRC mismatch)");
         return std::nullopt;
     }
     return bytes;
 }
+
+int DamagedEntriesRead() { return damagedEntriesRead_; }
 
 size_t ArchiveReader::IndexBytes() const {
     size_t bytes = index_.capacity() * sizeof(index_[0]);

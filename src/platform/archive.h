@@ -39,6 +39,9 @@ void ApplyArchiveKeystream(std::vector<uint8_t>& bytes, const std::string& key);
 // gains next to nothing and costs every load an inflate.
 bool WriteArchive(const std::string& file, const std::vector<ArchiveInput>& entries, const std::string& key);
 
+// How many entries were found damaged (or unreadable) when read, since the program started.
+int DamagedEntriesRead();
+
 class ArchiveReader {
 public:
     // Reads and checks the header and index; false (with one line on stderr) if damaged.

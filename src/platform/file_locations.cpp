@@ -12,6 +12,7 @@
 #include "platform/archive.h"
 #include "platform/data_files.h"
 #include "platform/single_instance.h"
+#include "platform/trusted_paths.h"
 
 // Set by the install rules from where they put the binary and the archive.
 #ifndef OSTERWYN_DATA_FROM_BIN
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kArchiveName = "data.VUZOdE";
-constexpr const char* kLockName = "osterwyn.lock";
 
 bool Fail(const std::string& line) {
     std::fprintf(stderr, "osterwyn: %s\n", line.c_str());
@@ -60,11 +60,26 @@ bool MakeFolders(const std::string& folder) {
     return true;
 }
 
+std::string WorkingFolder() {
+    std::error_code error;
+    return fs::current_path(error).string();
+}
+
+// Another user who owns the folder of Save.dat, or may write in it, could
+// link Save.dat to any file: run by root, the game would write over that file
+// and copy it into their hands as Save.dat.old.
+bool CheckOwnFolder(const std::string& folder) {
+    const std::string problem = FolderProblem(folder);
+    return problem.empty() ||
+           Fail(folder + " " + problem + "; Save.dat is kept only in a folder of yours that no one else can write");
+}
+
 bool PrepareHome(const std::string& home) {
     if (home.empty()) return Fail("no folder for Save.dat: neither XDG_DATA_HOME nor HOME is set");
     if (!MakeFolders(home)) return false;
     std::error_code error;
     if (!fs::is_directory(home, error)) return Fail(home + " is not a folder; Save.dat cannot be kept there");
+    if (!CheckOwnFolder(home)) return false;
     if (access(home.c_str(), W_OK | X_OK) != 0) return Fail("cannot write in " + home + ": " + Reason());
     return true;
 }
@@ -111,14 +126,16 @@ FileLocations ChooseFileLocations(const std::string& dataOption) {
 
 bool PrepareFileLocations(const FileLocations& where) {
     if (!CheckArchive(where)) return false;
-    return where.inGameFolder || PrepareHome(where.home);
+    return where.inGameFolder ? CheckOwnFolder(WorkingFolder()) : PrepareHome(where.home);
 }
 
 bool UseFileLocations(const FileLocations& where) {
     SetArchivePath(where.archive);
-    if (where.inGameFolder) return true;
-    if (chdir(where.home.c_str()) != 0) return Fail("cannot enter " + where.home + ": " + Reason());
-    SetInstanceLockPath((fs::path(where.home) / kLockName).string());
+    if (!where.inGameFolder && chdir(where.home.c_str()) != 0)
+        return Fail("cannot enter " + where.home + ": " + Reason());
+    std::string warning;
+    SetInstanceLockPath(ChooseInstanceLockPath(where.inGameFolder ? WorkingFolder() : where.home, warning));
+    if (!warning.empty()) Fail(warning);  // the game goes on with the lock beside Save.dat
     return true;
 }
 
@@ -130,7 +147,11 @@ std::string FileLocationsHelp() {
            "  Otherwise it reads " +
            InstalledArchivePath() +
            "\n"
-           "  and keeps Save.dat and its lock in $XDG_DATA_HOME/osterwyn\n"
+           "  and keeps Save.dat in $XDG_DATA_HOME/osterwyn\n"
            "  (here: " +
-           (home.empty() ? std::string("none, as neither XDG_DATA_HOME nor HOME is set") : home) + ").\n";
+           (home.empty() ? std::string("none, as neither XDG_DATA_HOME nor HOME is set") : home) +
+           ").\n"
+           "  A folder for Save.dat that another user owns or can write is refused.\n"
+           "  The lock against a second copy is $XDG_RUNTIME_DIR/osterwyn.lock,\n"
+           "  or beside Save.dat when that is not a folder of yours alone.\n";
 }

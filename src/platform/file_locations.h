@@ -25,11 +25,13 @@ std::string PlayerDataHome();
 
 // Decides where the files are; dataOption is --data's file or empty. Looks, changes nothing.
 FileLocations ChooseFileLocations(const std::string& dataOption);
-// Checks that the archive opens and makes the home (mode 0700) when missing.
+// Checks that the archive opens and makes the home (mode 0700) when missing;
+// the folder for Save.dat must be the user's, and no one else may write in it.
 // On failure prints one line naming the path and returns false.
 bool PrepareFileLocations(const FileLocations& where);
-// Points the game at them: the archive, the working folder and the lock.
-// False (with one line) when the home cannot be entered.
+// Points the game at them: the archive, the working folder and the lock
+// (see ChooseInstanceLockPath; a runtime folder passed over is named in one
+// line). False (with one line) when the home cannot be entered.
 bool UseFileLocations(const FileLocations& where);
 
 // The paragraph of --help that says where this copy keeps its files.

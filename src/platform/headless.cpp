@@ -25,6 +25,8 @@ void ResetPlatformForTests(const HeadlessConfig& config) {
     ResetRenderState();
     ResetDataFiles();
     ResetCapturedFrame();
+    SetGameLanguage("ja");
+    SetPromptDevice(PROMPT_KEYS);
     EnableHeadless(config);
     PlatformInit();
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---- Key codes: the game's 256-entry key table is indexed by these. ----
 enum KeyCode : int {
@@ -96,6 +97,18 @@ void DrawText(int x, int y, const char* utf8, unsigned colour, int font, unsigne
 void DrawTextFormat(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+// ---- Language and prompts ----
+// The language of the words the player reads, as a code ("ja", the game's
+// own texts and pictures; "en"; one more for each catalog added). The
+// platform draws a picture's form for that language where the data has one.
+void SetGameLanguage(const char* code);
+const char* GameLanguage();  // "ja" until set
+// The device the prompts name: the pad's buttons when the player's last
+// input came from a pad, else keys and mouse.
+enum PromptDevice : int { PROMPT_KEYS = 0, PROMPT_PAD = 1 };
+void SetPromptDevice(int device);
+int GetPromptDevice();
+
 // ---- Images ----
 int LoadImage(const char* path);
 // Cuts count frames of width x height row by row into handles[]; returns 0, or -1 (handles set to -1).
@@ -146,19 +159,23 @@ void SleepMilliseconds(int milliseconds);
 int RandomUpTo(int n);  // uniform over 0..n inclusive
 
 // ---- The player's files (Save.dat and its copy) ----
+// A symbolic link is followed only while every link on the way and the file
+// at its end are the user's own (a file not made yet: in a folder of the
+// user's that no one else can write); otherwise the file is not read nor
+// written, with a problem that says why.
 struct PlayerFileRead {
-    long size = 0;         // bytes read
-    bool missing = false;  // there is no such file
-    std::string problem;   // it is there but cannot be read: "cannot be opened (Permission denied)",
-                           // "is a named pipe, not a regular file", ...
+    std::vector<uint8_t> bytes;  // the whole file
+    bool missing = false;        // there is no such file
+    std::string problem;         // it is there but cannot be read: "cannot be opened (Permission denied)",
+                                 // "is a named pipe, not a regular file", ...
 };
-// Up to `capacity` bytes from the start of a regular file; never waits on a pipe or device.
-PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity);
+// A whole regular file of at most `limit` bytes; never waits on a pipe or device.
+PlayerFileRead ReadPlayerFile(const char* path, size_t limit);
 // Replaces `path` as a whole (temporary file beside it, flushed, then a
 // rename), through a symbolic link to the file it names, with the mode
-// `modeOf` has (the usual one for a new file). 0, or the reason (errno) it
-// failed, with `failed` naming the file that could not be written.
-int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf, std::string& failed);
+// `modeOf` has (the usual one for a new file). Empty, or why it failed:
+// "cannot write Save.dat.tmp (No space left on device)".
+std::string ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf);
 // Not writable for us, or for nobody at all (the superuser passes every access check).
 bool PlayerFileReadOnly(const char* path);
 // Removes the temporary file a replacement cut short (a kill) left behind.

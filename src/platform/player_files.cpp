@@ -1,5 +1,6 @@
 // The player's files: read only when they are regular files, replaced whole
-// so that the file on disk is always the whole old one or the whole new one.
+// so that the file on disk is always the whole old one or the whole new one,
+// and followed through symbolic links only while those are the user's own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,34 +13,73 @@
 
 #include "platform/platform.h"
 #include "platform/regular_file.h"
+#include "platform/trusted_paths.h"
 
 namespace {
 
 constexpr const char* kTempSuffix = ".tmp";
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as any program makes its files
+constexpr int kMostLinks = 40;         // a loop of links ends here; opening it fails then
 
 int LastError() { return errno != 0 ? errno : EIO; }
-
-// Where a replacement goes: the path itself or, when it is a symbolic link,
-// the file the link leads to (even one not made yet), so that the link stays,
-// as editors keep it.
-std::string LinkTarget(const std::string& path) {
-    std::string at = path;
-    for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends here; reading it has failed already
-        char link[PATH_MAX];
-        const ssize_t length = readlink(at.c_str(), link, sizeof link - 1);
-        if (length <= 0) break;
-        const std::string next(link, static_cast<size_t>(length));
-        const size_t slash = at.rfind('/');
-        at = next.front() == '/' || slash == std::string::npos ? next : at.substr(0, slash + 1) + next;
-    }
-    return at;
-}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string ReadLink(const std::string& path) {
+    char link[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
+    return length > 0 ? std::string(link, static_cast<size_t>(length)) : "";
+}
+
+// A relative link names a file beside the link.
+std::string NextHop(const std::string& at, const std::string& link) {
+    const size_t slash = at.rfind('/');
+    return link.front() == '/' || slash == std::string::npos ? link : at.substr(0, slash + 1) + link;
+}
+
+// Where a path leads: the path itself or, through symbolic links, the file
+// at their end (even one not made yet), where a replacement goes so that
+// the link stays, as editors keep it.
+struct LinkEnd {
+    std::string path;
+    bool linked = false;  // reached through a link
+    std::string problem;  // why the links are not followed; empty when they may be
+};
+
+// A file not made yet is made in its folder. One that is missing too is left
+// to the save, which fails and says so.
+std::string NewFileProblem(const std::string& path) {
+    struct stat folder {};
+    if (stat(FolderOf(path).c_str(), &folder) != 0) return "";
+    const std::string problem = TrustProblem(folder);
+    return problem.empty() ? "" : "is a symbolic link to " + path + ", whose folder " + problem;
+}
+
+LinkEnd FollowOwnLinks(const std::string& path) {
+    LinkEnd end;
+    end.path = path;
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        struct stat status {};
+        if (lstat(end.path.c_str(), &status) != 0) {
+            if (end.linked && errno == ENOENT) end.problem = NewFileProblem(end.path);
+            return end;
+        }
+        const bool link = S_ISLNK(status.st_mode);
+        if ((link || end.linked) && !OwnedByUser(status)) {
+            end.problem = end.linked ? "is a symbolic link to " + end.path + ", which belongs to another user"
+                                     : "is a symbolic link that belongs to another user";
+            return end;
+        }
+        const std::string next = link ? ReadLink(end.path) : "";
+        if (next.empty()) return end;
+        end.path = NextHop(end.path, next);
+        end.linked = true;
+    }
+    return end;
 }
 
 // The folder entry of the rename must reach the disk too.
@@ -87,36 +127,55 @@ int WriteTempFile(const std::string& temp, const uint8_t* bytes, size_t size, st
     return error;
 }
 
+// Why an open file is not to be read; empty when it may be.
+std::string OpenedFileProblem(const RegularFile& file, const LinkEnd& end, size_t limit) {
+    // The links may have changed since they were followed: what opened must be ours too.
+    struct stat status {};
+    if (end.linked && (fstat(file.Descriptor(), &status) != 0 || !OwnedByUser(status)))
+        return "is a symbolic link to a file that belongs to another user";
+    if (file.Size() <= limit) return "";
+    return "is " + std::to_string(file.Size()) + " bytes long, over the " + std::to_string(limit) +
+           " bytes read at most";
+}
+
+std::string CannotWrite(const std::string& path, int error) {
+    return "cannot write " + path + " (" + std::strerror(error) + ")";
+}
+
 }  // namespace
 
-PlayerFileRead ReadPlayerFile(const char* path, uint8_t* out, size_t capacity) {
+PlayerFileRead ReadPlayerFile(const char* path, size_t limit) {
     PlayerFileRead read;
+    const LinkEnd end = FollowOwnLinks(path);
     RegularFile file;
-    if (!file.Open(path)) {
+    if (!end.problem.empty()) {
+        read.problem = end.problem;
+    } else if (!file.Open(path)) {
         read.missing = file.Error() == ENOENT;
         if (!read.missing) read.problem = file.Problem();
-        return read;
+    } else {
+        read.problem = OpenedFileProblem(file, end, limit);
     }
-    read.size = file.ReadUpTo(0, out, capacity);
-    if (read.size < 0) read.problem = std::string("cannot be read (") + std::strerror(LastError()) + ")";
+    if (read.missing || !read.problem.empty()) return read;
+    read.bytes.resize(file.Size());
+    const long got = file.ReadUpTo(0, read.bytes.data(), read.bytes.size());
+    if (got < 0) read.problem = std::string("cannot be read (") + std::strerror(LastError()) + ")";
+    read.bytes.resize(got < 0 ? 0 : static_cast<size_t>(got));
     return read;
 }
 
-int ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf, std::string& failed) {
-    const std::string target = LinkTarget(path);
-    const std::string temp = target + kTempSuffix;
-    if (const int error = WriteTempFile(temp, bytes, size, ModeToKeep(LinkTarget(modeOf)))) {
-        failed = temp;
-        return error;
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+std::string ReplacePlayerFile(const char* path, const uint8_t* bytes, size_t size, const char* modeOf) {
+    const LinkEnd end = FollowOwnLinks(path);
+    if (!end.problem.empty()) return path + (" " + end.problem);
+    const std::string temp = end.path + kTempSuffix;
+    if (const int error = WriteTempFile(temp, bytes, size, ModeToKeep(modeOf))) return CannotWrite(temp, error);
+    if (std::rename(temp.c_str(), end.path.c_str()) != 0) {
         const int error = LastError();
         unlink(temp.c_str());
-        failed = target;
-        return error;
+        return CannotWrite(end.path, error);
     }
-    SyncFolderOf(target);
-    return 0;
+    SyncFolderOf(end.path);
+    return "";
 }
 
 // stat and access follow a link to the file it names.
@@ -126,4 +185,8 @@ bool PlayerFileReadOnly(const char* path) {
     return access(path, W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-void RemovePlayerFileLeftover(const char* path) { unlink((LinkTarget(path) + kTempSuffix).c_str()); }
+// Another user's leftover is not ours to remove.
+void RemovePlayerFileLeftover(const char* path) {
+    const LinkEnd end = FollowOwnLinks(path);
+    if (end.problem.empty()) unlink((end.path + kTempSuffix).c_str());
+}

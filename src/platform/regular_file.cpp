@@ -28,9 +28,16 @@ bool RegularFile::Open(const std::string& path, int flags, mode_t mode) {
     fd_ = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd_ < 0) {
         error_ = errno;
-        problem_ = error_ == ELOOP && (flags & O_NOFOLLOW)
-                       ? "is a symbolic link, not a regular file"
-                       : std::string("cannot be opened (") + std::strerror(error_) + ")";
+        struct stat status {};
+        // A pipe opened for writing with no reader, or a device with nothing behind it.
+        const bool special = error_ == ENXIO && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        if (special) {
+            problem_ = std::string("is ") + KindOf(status.st_mode) + ", not a regular file";
+        } else {
+            problem_ = error_ == ELOOP && (flags & O_NOFOLLOW)
+                           ? "is a symbolic link, not a regular file"
+                           : std::string("cannot be opened (") + std::strerror(error_) + ")";
+        }
         return false;
     }
     struct stat status {};

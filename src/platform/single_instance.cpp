@@ -1,13 +1,17 @@
 #include "platform/single_instance.h"
 
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/trusted_paths.h"
 
 namespace {
+
+constexpr const char* kLockName = "osterwyn.lock";
 
 std::string lockPathOverride_;
 
@@ -36,12 +40,23 @@ void InstanceLock::Release() {
     problem_.clear();
 }
 
-std::string DefaultInstanceLockPath() {
+std::string ChooseInstanceLockPath(const std::string& saveFolder, std::string& warning) {
+    warning.clear();
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeDir && *runtimeDir) return std::string(runtimeDir) + "/osterwyn.lock";
-    return "/tmp/osterwyn-" + std::to_string(getuid()) + ".lock";
+    if (runtimeDir && runtimeDir[0] == '/') {
+        const std::string problem = FolderProblem(runtimeDir, OtherWriters::None);
+        if (problem.empty()) return (std::filesystem::path(runtimeDir) / kLockName).string();
+        warning = "XDG_RUNTIME_DIR " + std::string(runtimeDir) + " " + problem +
+                  "; the lock against a second copy is kept in " + saveFolder + " instead";
+    }
+    return (std::filesystem::path(saveFolder) / kLockName).string();
 }
 
 void SetInstanceLockPath(const std::string& path) { lockPathOverride_ = path; }
 
-std::string InstanceLockPath() { return lockPathOverride_.empty() ? DefaultInstanceLockPath() : lockPathOverride_; }
+std::string InstanceLockPath() {
+    if (!lockPathOverride_.empty()) return lockPathOverride_;
+    std::error_code error;
+    std::string warning;
+    return ChooseInstanceLockPath(std::filesystem::current_path(error).string(), warning);
+}

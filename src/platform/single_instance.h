@@ -25,9 +25,14 @@ private:
     std::string problem_;
 };
 
-// $XDG_RUNTIME_DIR/osterwyn.lock, or /tmp/osterwyn-<uid>.lock without it.
-std::string DefaultInstanceLockPath();
-// The lock the game takes: the one set (an installed game keeps it beside its
-// Save.dat), else the default. An empty path goes back to the default.
+// Where the lock goes: $XDG_RUNTIME_DIR/osterwyn.lock when that names a
+// folder of the user's alone, as the XDG rules ask; otherwise `saveFolder`
+// (where Save.dat is kept, a folder of the user's too). A shared folder such
+// as /tmp would let another user make the lock first. `warning` says why a
+// runtime folder that was set is passed over (a relative one is ignored
+// quietly, as the rules say); empty otherwise.
+std::string ChooseInstanceLockPath(const std::string& saveFolder, std::string& warning);
+// The lock the game takes: the one set, else one chosen for the working folder.
+// An empty path goes back to that choice.
 void SetInstanceLockPath(const std::string& path);
 std::string InstanceLockPath();

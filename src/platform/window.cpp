@@ -103,7 +103,8 @@ bool Live() { return Platform().window != nullptr; }
 bool TakeInstanceLock() {
     if (!Asked().singleInstance) return true;
     const InstanceLock::Outcome lock = instanceLock_.Acquire(InstanceLockPath());
-    if (lock == InstanceLock::Outcome::HeldElsewhere) std::fprintf(stderr, "osterwyn is already running\n");
+    if (lock == InstanceLock::Outcome::HeldElsewhere)
+        std::fprintf(stderr, "osterwyn: another copy is already running\n");
     if (lock == InstanceLock::Outcome::Unusable)
         std::fprintf(stderr, "osterwyn: %s\n", instanceLock_.Problem().c_str());
     return lock == InstanceLock::Outcome::Taken;

@@ -61,6 +61,8 @@ void InstallEndSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+bool EndSignalReceived() { return endSignal_ != 0; }
+
 int DeviceMessages() {
     if (!Platform().initialised) return -1;
     if (Platform().window) {

@@ -6,4 +6,6 @@
 // A real window's start: SIGTERM and SIGINT end the program as the close
 // button does.
 void InstallEndSignals();
+// A SIGTERM or SIGINT came since the start (or the last reset).
+bool EndSignalReceived();
 void ResetWindowEvents();

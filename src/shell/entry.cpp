@@ -51,5 +51,5 @@ int main(int argc, char** argv) {
     const std::string verdict = FinishRun();
     if (!verdict.empty()) std::fprintf(stderr, "osterwyn: %s\n", verdict.c_str());
     if (line.stats) PrintFrameStats(stdout);
-    return result == 0 && verdict.empty() ? 0 : 1;
+    return result == 0 && verdict.empty() && !LastSaveFailed() ? 0 : 1;
 }

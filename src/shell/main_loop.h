@@ -2,6 +2,7 @@
 // The game's main and the headless replay driver both run RunProgram.
 #pragma once
 
+#include "core/settings.h"  // LastSaveFailed, which the game's end status weighs too
 #include "shell/program_stop.h"
 
 enum class StartScene {

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/settings.h"
 #include "platform/outside_answers.h"
+#include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "platform/single_instance.h"
 #include "shell/command_line.h"
@@ -33,6 +35,7 @@ constexpr size_t kLargestSave = 1u << 20;
 struct Recorder {
     std::string path;
     int fd = -1;
+    size_t written = 0;  // bytes in the file
     std::string frames;  // the block being filled
     int firstFrame = 1;
     std::string failure;
@@ -69,9 +72,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 // recording and the game plays on; the end of the run says so, once.
 void FlushBlock(Recorder& rec, int nextFrame) {
     if (rec.frames.empty() || rec.fd < 0) return;
-    if (!WriteAll(rec.fd, EncodeRunBlock(rec.firstFrame, rec.frames))) {
+    const std::string block = EncodeRunBlock(rec.firstFrame, rec.frames);
+    if (WriteAll(rec.fd, block)) {
+        rec.written += block.size();
+    } else {
         rec.failure = "cannot write the recording " + rec.path + " (" + std::strerror(errno) +
                       "); it holds the frames before frame " + std::to_string(rec.firstFrame);
+        // Whole blocks only: the file stays a recording that plays to where it stopped.
+        if (ftruncate(rec.fd, static_cast<off_t>(rec.written)) != 0) rec.failure += ", and a part of the next";
         close(rec.fd);
         rec.fd = -1;
     }
@@ -155,13 +163,17 @@ std::string PlayingVerdict(Player& play) {
     return play.reader.Damage().empty() ? "" : "the recording " + play.reader.Damage();
 }
 
+// The player's Save.dat as the game would read it (the same rules for links
+// and sizes), so that a recording never holds a file the game would not read.
 bool ReadSaveFile(RunHeader& header, std::string& error) {
-    std::string reason;
-    header.hadSave = access(kSaveFile, F_OK) == 0;
-    if (header.hadSave && !ReadRegularFile(kSaveFile, header.saveBytes, reason, kLargestSave)) {
-        error = "cannot read " + reason;
+    const PlayerFileRead read = ReadPlayerFile(kSaveFile, kLargestSave);
+    header.hadSave = !read.missing;
+    if (read.missing) return true;
+    if (!read.problem.empty()) {
+        error = std::string("cannot read ") + kSaveFile + ": it " + read.problem;
         return false;
     }
+    header.saveBytes.assign(read.bytes.begin(), read.bytes.end());
     return true;
 }
 
@@ -248,6 +260,7 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
     header.gameVersion = GameVersion();
     header.seed = ChanceSeed();
     header.options = options;
+    header.language = GameLanguage();
     if (!FileChecksum(archivePath, header.archiveChecksum)) {
         error = "cannot read the data archive " + archivePath;
         return false;
@@ -257,12 +270,14 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
     rec.path = path;
     rec.fd = OpenRecordingFile(path, error);
     if (rec.fd < 0) return false;
-    if (!WriteAll(rec.fd, EncodeRunHeader(header))) {
+    const std::string headerBytes = EncodeRunHeader(header);
+    if (!WriteAll(rec.fd, headerBytes)) {
         error = "cannot record into " + path + ": " + std::strerror(errno);
         unlink(path.c_str());  // nothing of it could be played
         close(rec.fd);
         return false;
     }
+    rec.written = headerBytes.size();
     recorder_ = std::move(rec);
     RecordOutsideAnswers();
     SetAnswerFrameEnd(RecordFrame);
@@ -286,7 +301,9 @@ bool StartPlayingRun(const std::string& path, const std::string& archivePath, St
         return false;
     }
     if (!PutSaveFile(header, error)) return false;
+    SaveFileIsFromRecording(true);
     options = header.options;
+    SetGameLanguage(header.language.c_str());  // shown in the words it was played in
     SeedChance(header.seed);
     player_ = std::move(play);
     PlayOutsideAnswers();
@@ -294,6 +311,7 @@ bool StartPlayingRun(const std::string& path, const std::string& archivePath, St
     if (!GiveNextFrame(*player_)) {
         error = path + ": " + player_->failure;
         player_.reset();
+        SaveFileIsFromRecording(false);
         SetAnswerFrameEnd(nullptr);
         LiveOutsideAnswers();
         ResetProgramStop();
@@ -317,6 +335,7 @@ std::string FinishRun() {
     if (player_) {
         verdict = PlayingVerdict(*player_);
         player_.reset();
+        SaveFileIsFromRecording(false);
     }
     SetAnswerFrameEnd(nullptr);
     LiveOutsideAnswers();

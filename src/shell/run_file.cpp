@@ -37,6 +37,12 @@ uint32_t WordAt(std::string_view bytes, size_t at) {
 // memory stays bounded whatever a file claims.
 constexpr uint32_t kLargestBlock = 16u << 20;
 
+// A language is named by a short code of small letters ("ja", "en").
+bool IsLanguageCode(std::string_view code) {
+    return !code.empty() && code.size() <= 8 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 void WriteOptions(ItemWriter& out, const StartOptions& options) {
     out.Unsigned(static_cast<uint64_t>(options.start));
     for (int value : {options.stage, options.loadout, options.level, options.mode, options.sceneAfterLogos}) {
@@ -64,7 +70,9 @@ bool ReadHeader(std::string_view payload, RunHeader& header) {
     header.seed = in.Unsigned();
     header.hadSave = in.Byte() == 1;
     header.saveBytes = std::string(in.Bytes());
-    return ReadOptions(in, header.options) && !in.Failed();
+    if (!ReadOptions(in, header.options)) return false;
+    if (!in.AtEnd()) header.language = std::string(in.Bytes());
+    return !in.Failed() && IsLanguageCode(header.language);
 }
 
 // Whether a block's frames are whole: each its items and an end byte, and
@@ -93,6 +101,7 @@ std::string EncodeRunHeader(const RunHeader& header) {
     payload.Byte(header.hadSave ? 1 : 0);
     payload.Bytes(header.saveBytes);
     WriteOptions(payload, header.options);
+    payload.Bytes(header.language);
     ItemWriter out;
     out.Text().append(kMagic);
     out.Word(header.formatVersion);

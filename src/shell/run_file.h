@@ -30,6 +30,7 @@ struct RunHeader {
     bool hadSave = false;          // a Save.dat was there at the start
     std::string saveBytes;         // its bytes
     StartOptions options;          // what the game was started with
+    std::string language = "ja";   // the language of the player's words (older recordings: none, Japanese)
 };
 
 // The magic, the version and the header block.

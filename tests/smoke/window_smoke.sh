@@ -3,7 +3,8 @@
 # and confirm it with Return, wait for the title, start the tutorial with a
 # real mouse click, play it for a few seconds with keys and clicks, take a
 # screenshot of the running battle, close the window through its close button,
-# answer the quit box with Y, and check the exit and Save.dat.
+# answer the quit box with Y, and check the exit and Save.dat; then quit once
+# more with Save.dat read-only, which must end with status 1.
 # With "free-battle" the game starts with --free-battle instead and a free
 # battle is chosen with real clicks through the setup's three steps; its
 # --help and a bad option are checked too.
@@ -94,4 +95,14 @@ quit_through_quit_box
 expect_save_dat "$work/Save.dat"
 fired="$(od -An -t d4 -j 124 -N 4 "$work/Save.dat" | tr -d ' ')"
 [ "$fired" -gt 0 ] || fail "no shot was fired: the $mode battle was not reached"
+# A quit whose save does not happen ends with status 1 after its line: the
+# record board, past no logos, left with Save.dat made read-only.
+if [ "$mode" = tutorial ]; then
+    chmod a-w "$work/Save.dat"
+    start_game "$work" "$game" --records
+    confirm_launcher_windowed
+    quit_through_quit_box 1
+    grep -qx "osterwyn: Save.dat is read-only; the options and records were not saved" "$work/game.log" ||
+        fail "the failed save was not named: $(tail -3 "$work/game.log")"
+fi
 echo "window_smoke: passed (screenshot $screenshot)"

@@ -126,10 +126,12 @@ ended_within() {
     return 1
 }
 
-# The close button asks first; Y answers the quit box. The logos ignore the
-# close button, so keep asking until the game has gone; it must end with 0.
-# A request that finds the window already closed means the game is ending.
+# quit_through_quit_box [STATUS]: the close button asks first; Y answers the
+# quit box. The logos ignore the close button, so keep asking until the game
+# has gone; it must end with STATUS (0 unless given). A request that finds the
+# window already closed means the game is ending.
 quit_through_quit_box() {
+    local expected="${1:-0}"
     for _ in $(seq 60); do
         kill -0 "$game_pid" 2>/dev/null || break
         if ! "$work/send_close" "$gamewin" 2>/dev/null; then
@@ -144,7 +146,7 @@ quit_through_quit_box() {
     wait "$game_pid"
     local status=$?
     game_pid=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status: $(tail -3 "$work/game.log")"
+    [ "$status" -eq "$expected" ] || fail "the game ended with status $status: $(tail -3 "$work/game.log")"
 }
 
 # expect_save_dat FILE: the options and records file, whole.

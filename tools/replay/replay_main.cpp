@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "platform/scripted_devices.h"
+#include "platform/window_events.h"
 #include "replay_options.h"
 #include "replay_script.h"
 #include "shell/main_loop.h"
@@ -64,6 +65,11 @@ public:
         const std::string verdict = FinishRun();
         std::fflush(stdout);
         if (result != 0) return Fail("the game could not start (is another copy running?)");
+        if (DamagedEntriesRead() > 0) return Fail("the data archive " + options_.dataFile + " has damaged entries");
+        if (EndSignalReceived()) {
+            std::fprintf(stderr, "osterwyn-replay: stopped by a signal after frame %d\n", PresentedFrames());
+            return kPlaybackStopped;
+        }
         if (!verdict.empty()) {
             std::fprintf(stderr, "osterwyn-replay: %s\n", verdict.c_str());
             return kPlaybackStopped;
@@ -84,7 +90,8 @@ private:
         for (;;) {
             const int framesBefore = PresentedFrames();
             const int result = RunProgram(start_);
-            const bool again = options_.monkeyFrames > 0 && !ProgramStopRequested() && PresentedFrames() > framesBefore;
+            const bool again = options_.monkeyFrames > 0 && !ProgramStopRequested() && !EndSignalReceived() &&
+                               PresentedFrames() > framesBefore;
             if (result != 0 || !again) return result;
         }
     }
@@ -118,7 +125,7 @@ private:
         }
         ApplyEventsFor(frame + 1);
         SetPixelWork(ScreenshotDue(frame + 1));
-        if (frame >= options_.frames) RequestProgramStop();
+        if (frame >= options_.frames || EndSignalReceived()) RequestProgramStop();
     }
 
     const ReplayOptions& options_;
@@ -168,6 +175,8 @@ int main(int argc, char** argv) {
     if (!options.workdir.empty() && chdir(options.workdir.c_str()) != 0) {
         return Fail("cannot enter working folder " + options.workdir);
     }
+    // Stopped by a signal, the run ends as at its last frame, so the scratch folder goes too.
+    InstallEndSignals();
     ScratchFolder scratch;  // a recording's Save.dat goes nowhere it was not asked to
     if (!options.playFile.empty() && options.workdir.empty() && !scratch.Enter(error)) return Fail(error);
 

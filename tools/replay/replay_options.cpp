@@ -150,5 +150,10 @@ const char* ReplayUsage() {
            "            the game starts again from START whenever it is quit before\n"
            "--record FILE: keep the run as a recording that --play (here or in the game) shows again\n"
            "--play FILE: run a recording to its end (or --frames), checking its state as it goes;\n"
-           "            its Save.dat goes into --workdir (default: a folder of its own, removed after)\n";
+           "            its Save.dat goes into --workdir (default: a folder of its own, removed after)\n"
+           "exit status: 0 when it ran (and a recording played the same to its end);\n"
+           "             1 when a recording stopped early (damaged, cut, played differently),\n"
+           "               a recording could not be written whole, or a signal stopped the run;\n"
+           "             2 for a bad option, script or file, a recording it refuses (another format\n"
+           "               or data archive), or a data archive with a damaged entry met on the way\n";
 }
