@@ -2,26 +2,19 @@
 // is tried as it is and once more with its index checksum made right, so that
 // mutations reach the index entries (storage, sizes, picture sizes) and the
 // data behind them.
-#include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
+#include "little_endian.h"
+#include "memory_file.h"
 #include "platform/archive.h"
 
 namespace {
 
 constexpr size_t kHeaderSize = 24;
-
-uint32_t Get32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24; }
-
-void Put32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // The header's checksum of the plain index, recomputed where the index lies inside the file.
 void SealIndex(std::vector<uint8_t>& bytes) {
@@ -35,18 +28,11 @@ void SealIndex(std::vector<uint8_t>& bytes) {
     Put32(&bytes[20], static_cast<uint32_t>(crc32(0, index.data(), static_cast<uInt>(index.size()))));
 }
 
-const std::string& ScratchFile() {
-    static const std::string path = "/tmp/osterwyn-fuzz-archive-" + std::to_string(::getpid());
-    return path;
-}
-
 void OpenAndReadAll(const std::vector<uint8_t>& bytes) {
-    if (std::FILE* file = std::fopen(ScratchFile().c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
+    static MemoryFile file;
+    file.Fill(bytes.data(), bytes.size());
     ArchiveReader reader;
-    if (!reader.Open(ScratchFile(), OSTERWYN_ARCHIVE_KEY)) return;
+    if (!reader.Open(file.Path(), OSTERWYN_ARCHIVE_KEY)) return;
     for (const std::string& path : reader.Paths()) {
         reader.PictureSizeOf(path);
         reader.Read(path);

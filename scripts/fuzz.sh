@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 build="$(realpath "$1")"
 seconds="${2:-30}"
 
-for target in archive png ogg save; do
+for target in archive png ogg save recording; do
     mkdir -p "$build/fuzz-corpus/$target"
     echo "cd '$build' && '$build/fuzz/fuzz_$target' -max_total_time=$seconds -timeout=25 -close_fd_mask=3 \
 -print_final_stats=1 '$build/fuzz-corpus/$target' '$build/fuzz-seeds/$target' >'$build/fuzz_$target.log' 2>&1; \

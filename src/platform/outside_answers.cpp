@@ -95,12 +95,12 @@ void NoteDamage(const std::string& what) {
 // value + change when that stays within `range`; otherwise the damage is
 // noted and value stays as it is.
 template <typename Value>
-void ChangeWithin(Value& value, int64_t change, Range range, const char* what) {
+void ChangeWithin(Value& value, int64_t change, Range range, const char* what, const char* whose = "") {
     const int64_t changed = int64_t{value} + change;  // changes are checked to be small when read
     if (range.Holds(changed)) {
         value = static_cast<Value>(changed);
     } else {
-        NoteDamage(std::string(what) + " out of range");
+        NoteDamage(std::string(what) + whose + " out of range");
     }
 }
 
@@ -121,9 +121,8 @@ int Answer(AnswerKind kind, int key, Device device) {
             stream.nextCall = stream.calls + 1;
         }
     } else if (stream.taken < stream.recorded.size() && stream.recorded[stream.taken].call == stream.calls) {
-        const std::string what = std::string(AnswerKindName(kind)) + " answer";
         ChangeWithin(answer, stream.recorded[stream.taken++].delta, kAnswerRanges[static_cast<int>(kind)],
-                     what.c_str());
+                     AnswerKindName(kind), " answer");
     }
     expected = answer;
     ++stream.calls;

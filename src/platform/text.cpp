@@ -240,7 +240,15 @@ size_t TextBytes() {
     return bytes;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says AddressSanitizer is on with __SANITIZE_ADDRESS__; clang 14 says it
+// only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OSTERWYN_ADDRESS_SANITIZER
+#endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(OSTERWYN_ADDRESS_SANITIZER)
 // fontconfig keeps a block from parsing its configuration for the life of the
 // process, and so does D-Bus, which SDL opens with a real window; neither is
 // ours to free, so leak checks must not fail on them.

@@ -29,7 +29,6 @@ constexpr const char* kSaveFile = "Save.dat";
 constexpr const char* kSaveCopyFile = "Save.dat.old";  // a short Save.dat as it was
 constexpr const char* kSaveTempSuffix = ".tmp";        // a save being written
 constexpr int kFramesPerBlock = 30;                    // about half a second of play
-constexpr size_t kLargestRecording = 1u << 30;
 constexpr size_t kLargestSave = 1u << 20;
 
 struct Recorder {
