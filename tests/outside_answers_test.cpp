@@ -218,6 +218,25 @@ TEST(RunFile, DamageIsNamedByFrameOrRefused) {
     }
 }
 
+// The header keeps the language as a catalog names it; a name that could
+// lead a picture's path elsewhere is a damaged header.
+TEST(RunFile, TheHeaderKeepsItsLanguage) {
+    const struct {
+        const char* language;
+        bool kept;
+    } cases[] = {{"en", true}, {"pt_BR", true}, {"../x", false}, {"", false}};
+    for (const auto& c : cases) {
+        RunHeader header;
+        header.language = c.language;
+        std::string error;
+        const std::optional<RunFile> run = ParseRunFile(EncodeRunHeader(header), error);
+        EXPECT_EQ(run.has_value(), c.kept) << c.language;
+        if (run) {
+            EXPECT_EQ(run->header.language, c.language);
+        }
+    }
+}
+
 // The memory a process has held at most, in bytes; `reset` starts the count again from now.
 long PeakMemory(bool reset) {
     if (reset) std::ofstream("/proc/self/clear_refs") << "5";

@@ -6,17 +6,11 @@
 #include "platform/data_files.h"
 #include "platform/platform.h"
 
-namespace {
-
-// A form's name becomes part of a file name: letters, digits, '_' and '-' only,
-// so that no language code can lead a path elsewhere.
-bool IsFormName(const std::string& form) {
+bool IsFormName(std::string_view form) {
     return !form.empty() && std::all_of(form.begin(), form.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
 }
-
-}  // namespace
 
 std::string LanguageFormOf(const std::string& path) {
     const std::string language = GameLanguage();

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// A form's name (a language code such as "en" or "pt_BR") becomes part of a
+// file name: letters, digits, '_' and '-' only, so that none can lead a path elsewhere.
+bool IsFormName(std::string_view form);
 
 // The file a load of path reads: the form in the game's language when that is
 // not Japanese (the design's own pictures) and the data holds it, else path.

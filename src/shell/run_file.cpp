@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/picture_forms.h"
 #include "platform/run_items.h"
 
 namespace {
@@ -37,12 +38,6 @@ uint32_t WordAt(std::string_view bytes, size_t at) {
 // memory stays bounded whatever a file claims.
 constexpr uint32_t kLargestBlock = 16u << 20;
 
-// A language is named by a short code of small letters ("ja", "en").
-bool IsLanguageCode(std::string_view code) {
-    return !code.empty() && code.size() <= 8 &&
-           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 void WriteOptions(ItemWriter& out, const StartOptions& options) {
     out.Unsigned(static_cast<uint64_t>(options.start));
     for (int value : {options.stage, options.loadout, options.level, options.mode, options.sceneAfterLogos}) {
@@ -72,7 +67,7 @@ bool ReadHeader(std::string_view payload, RunHeader& header) {
     header.saveBytes = std::string(in.Bytes());
     if (!ReadOptions(in, header.options)) return false;
     if (!in.AtEnd()) header.language = std::string(in.Bytes());
-    return !in.Failed() && IsLanguageCode(header.language);
+    return !in.Failed() && IsFormName(header.language);
 }
 
 // Whether a block's frames are whole: each its items and an end byte, and
