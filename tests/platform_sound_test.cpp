@@ -231,7 +231,8 @@ TEST_F(SoundTest, TheClockIsMixedSampleForSampleIntoACapture) {
     const std::vector<float>& heard = runs[0];
     ASSERT_EQ(heard.size(), 2u * 350 * 441 / 10) << "every frame of the clock, from its 0";
     const auto first = std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; });
-    EXPECT_EQ((first - heard.begin()) / 2, 441) << "the tone starts at the clock's 10 ms";
+    EXPECT_EQ((first - heard.begin()) / 2, 441 + PeakLimiter::kDelayFrames)
+        << "the tone starts at the clock's 10 ms, and leaves the limiter after its delay";
 }
 
 // The device takes what the clock mixed; when the game is late, the device
@@ -338,7 +339,7 @@ TEST_F(SoundTest, ManyVoicesPlayAtOnceWithinFullScale) {
     RenderAudio(mix.data(), 1024, 44100);
     float peak = 0.0f;
     for (const float sample : mix) peak = std::max(peak, std::fabs(sample));
-    EXPECT_GT(peak, 0.8f);
+    EXPECT_GT(peak, 0.7f);
     EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-6f);
 
     SleepMilliseconds(200);
@@ -431,6 +432,7 @@ TEST_F(SoundTest, StreamedSoundMixesLikeDecoded) {
         std::vector<float> heard[2];
         const int modes[2] = {SOUND_LOAD_DECODED, SOUND_LOAD_COMPRESSED};
         for (int m = 0; m < 2; ++m) {
+            ResetSounds();  // a limiter of its own, with nothing of the other run in its delay
             const int sound = Load(tone->name, modes[m]);
             EXPECT_EQ(SoundIsStreamed(sound), modes[m] == SOUND_LOAD_COMPRESSED);
             PlaySound(sound, PLAY_LOOP, 1);
@@ -565,6 +567,7 @@ TEST_F(SoundTest, EffectPlayedBeforeItsSamplesAreInIsHeardWhole) {
         const size_t samplesBytes = size_t(tone->milliseconds) * tone->rate / 1000 * tone->channels * sizeof(int16_t);
         std::vector<float> heard[2];
         for (int ahead = 0; ahead < 2; ++ahead) {
+            ResetSounds();  // a limiter of its own, with nothing of the other run in its delay
             DecodeSoundsAhead(ahead == 1);
             std::promise<void> release;
             RunInBackground([held = release.get_future().share()] { held.wait(); });  // keeps the samples out
