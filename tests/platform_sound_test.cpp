@@ -235,6 +235,26 @@ TEST_F(SoundTest, TheClockIsMixedSampleForSampleIntoACapture) {
         << "the tone starts at the clock's 10 ms, and leaves the limiter after its delay";
 }
 
+// A volume set during a frame is heard from the clock's time of that frame
+// on: at once, in the very samples the device takes next.
+TEST_F(SoundTest, AVolumeChangeIsHeardFromTheFramesClockOn) {
+    std::vector<float> heard[2];
+    for (int changed = 0; changed < 2; ++changed) {
+        ResetPlatformForTests(HeadlessConfig{});
+        SetSoundSink([&heard, changed](const float* stereo, int frames) {
+            heard[changed].insert(heard[changed].end(), stereo, stereo + 2 * frames);
+        });
+        const int music = Load("music.ogg", SOUND_LOAD_COMPRESSED);
+        SetSoundVolume(200, music);
+        PlaySound(music, PLAY_LOOP, 1);
+        SleepMilliseconds(100);
+        if (changed == 1) SetSoundVolume(150, music);
+        SleepMilliseconds(100);
+    }
+    const auto differ = std::mismatch(heard[0].begin(), heard[0].end(), heard[1].begin());
+    EXPECT_EQ((differ.first - heard[0].begin()) / 2, 4410 + PeakLimiter::kDelayFrames);
+}
+
 // The device takes what the clock mixed; when the game is late, the device
 // mixes on by itself, and the clock then mixes only the time it has not.
 TEST_F(SoundTest, TheDeviceTakesTheClocksMixAndMixesOnlyWhenTheGameIsLate) {
