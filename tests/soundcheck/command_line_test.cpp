@@ -68,6 +68,8 @@ TEST_F(SoundcheckCommandLine, ComparePrintsTheFaultsItFinds) {
                                                        "lag_changes", "lag_change", "silent_gaps", "silent_gap"}));
     EXPECT_NE(run.out.find("lag_samples 741\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nlag_changes 1\nlag_change 1.0"), std::string::npos) << run.out;
+    EXPECT_EQ(RunSoundcheck({"compare", render, capture, "--max-lag", "1e300", "--to", "1e300"}).out, run.out)
+        << "limits past the ends of the files are the ends";
     EXPECT_NE(run.out.find("\nsilent_gaps 1\nsilent_gap 0.9"), std::string::npos) << run.out;
 }
 

@@ -79,4 +79,14 @@ TEST(SoundcheckCompare, SilenceInTheRenderIsNoGap) {
     EXPECT_EQ(late.silentGaps.size(), 1u);
 }
 
+TEST(SoundcheckCompare, ASilentCaptureIsOneLongGap) {
+    const Sound render = Busy(3);
+    const auto result = CompareSounds(render, Silence(3), 0, long(render.Frames()), kMaxLag);
+    EXPECT_EQ(result.lag, 0);
+    EXPECT_EQ(result.correlation, 0.0);
+    EXPECT_EQ(result.levelDifferenceDb, -INFINITY);
+    ASSERT_EQ(result.silentGaps.size(), 1u);
+    EXPECT_EQ(result.silentGaps[0].frames, long(render.Frames()));
+}
+
 }  // namespace

@@ -125,7 +125,8 @@ long FindLag(const Sound& render, const Sound& capture, long first, long last, l
             bestOffset = offset;
         }
     }
-    return bestOffset - maxLag;
+    // A silent capture matches nowhere: no lag rather than a random one.
+    return best > 0 ? bestOffset - maxLag : 0;
 }
 
 long LagTrack::LagAt(long renderFrame) const {

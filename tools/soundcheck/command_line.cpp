@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,7 +147,9 @@ void Compare(const std::vector<std::string>& args, std::ostream& out) {
         throw BadInput{"the render and the capture differ in rate or channels"};
     }
     const Stretch stretch = ChosenStretch(parsed, render);
-    const long maxLag = std::lround(OptionValue(parsed, "max-lag", 5.0) * render.rate);
+    // No lag can reach further than both files together.
+    const double longest = render.Seconds() + capture.Seconds();
+    const long maxLag = std::lround(std::min(OptionValue(parsed, "max-lag", 5.0), longest) * render.rate);
     const Comparison result = CompareSounds(render, capture, stretch.first, stretch.last, maxLag);
     const double rate = render.rate;
     out << "lag_samples " << result.lag << "\n"

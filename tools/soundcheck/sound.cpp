@@ -18,7 +18,8 @@ Sound Excerpt(const Sound& sound, size_t first, size_t last) {
 
 size_t FrameAt(const Sound& sound, double seconds) {
     if (!(seconds > 0)) return 0;
-    return std::min(sound.Frames(), size_t(std::llround(seconds * sound.rate)));
+    if (seconds >= sound.Seconds()) return sound.Frames();
+    return size_t(std::llround(seconds * sound.rate));
 }
 
 bool HasSoundAbove(const Sound& sound, long first, long last, double floor) {
