@@ -65,6 +65,10 @@ TEST(SoundcheckWav, RefusesWhatItCannotMeasureWithAReason) {
     std::string error;
     ASSERT_TRUE(WriteWav((folder / "good.wav").string(), Sine(0.1, 440, -1), SampleFormat::kPcm16, error));
     const std::string good = Bytes(folder / "good.wav");
+    Sound withNan = Sine(0.1, 440, -1);
+    withNan.samples[7] = NAN;
+    ASSERT_TRUE(WriteWav((folder / "nan.wav").string(), withNan, SampleFormat::kFloat32, error));
+    const std::string floatWithNan = Bytes(folder / "nan.wav");
     auto withField = [&](size_t at, std::string bytes) {
         return good.substr(0, at) + bytes + good.substr(at + bytes.size());
     };
@@ -78,6 +82,7 @@ TEST(SoundcheckWav, RefusesWhatItCannotMeasureWithAReason) {
         {"six channels", withField(22, std::string("\x06\x00", 2)), "is neither mono nor stereo"},
         {"no data chunk", good.substr(0, 36), "has no data chunk"},
         {"short format chunk", good.substr(0, 24), "has a damaged format chunk"},
+        {"not a number", floatWithNan, "holds samples that are not finite numbers"},
     };
     for (const auto& c : cases) {
         const std::string path = (folder / "bad.wav").string();

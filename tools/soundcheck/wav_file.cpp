@@ -128,7 +128,8 @@ std::string CheckLayout(const WavLayout& layout) {
     return "";
 }
 
-void DecodeSamples(const std::vector<unsigned char>& bytes, const WavLayout& layout, Sound& sound) {
+// False when a float sample is not a finite number: nothing to measure.
+bool DecodeSamples(const std::vector<unsigned char>& bytes, const WavLayout& layout, Sound& sound) {
     const size_t bytesPerSample = size_t(layout.bits / 8);
     const size_t frameBytes = bytesPerSample * layout.channels;
     const size_t count = layout.dataBytes / frameBytes * layout.channels;
@@ -139,7 +140,9 @@ void DecodeSamples(const std::vector<unsigned char>& bytes, const WavLayout& lay
     for (size_t i = 0; i < count; ++i) {
         const uint32_t raw = ReadLe(data + i * bytesPerSample, int(bytesPerSample));
         sound.samples[i] = bytesPerSample == 2 ? float(int16_t(raw)) / 32768.0f : FloatFromBits(raw);
+        if (!std::isfinite(sound.samples[i])) return false;
     }
+    return true;
 }
 
 int16_t ToPcm16(float sample) {
@@ -165,7 +168,10 @@ bool ReadWav(const std::string& path, Sound& sound, std::string& error) {
         error = path + ": " + problem;
         return false;
     }
-    DecodeSamples(bytes, layout, sound);
+    if (!DecodeSamples(bytes, layout, sound)) {
+        error = path + ": holds samples that are not finite numbers";
+        return false;
+    }
     return true;
 }
 
