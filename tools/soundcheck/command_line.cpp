@@ -18,13 +18,15 @@ constexpr const char* kHelp = R"(usage: osterwyn-soundcheck COMMAND ...
 Measures the game's sound for its tests. Every command prints `key value`
 lines on standard output and exits 0; bad input gives one line on standard
 error and exit status 2. WAV files may be 16-bit PCM or 32-bit float, mono or
-stereo, at any rate. Seconds count from the start of the file.
+stereo, at any rate. Seconds count from the start of the file; --to past
+the end means the end.
 
   loudness FILE.wav [--from SECONDS] [--to SECONDS]
       integrated_lufs X     ITU-R BS.1770-4 / EBU R 128 integrated loudness:
                             K-weighted, 400 ms blocks every 100 ms, gated at
                             -70 LUFS and 10 LU under the gated mean; -inf when
-                            every block is gated out (silence, or under 0.4 s)
+                            every block is gated out (silence, or under 0.4 s;
+                            ffmpeg's ebur128 shows -70.0 there)
       true_peak_dbtp X      peak of the signal upsampled 4x (windowed sinc)
       sample_peak_dbfs X    largest sample
       rms_dbfs X            RMS of all samples (a full-scale sine is -3.01)
@@ -56,6 +58,10 @@ stereo, at any rate. Seconds count from the start of the file.
                                arrived: the least over all reads of (read
                                time - frames so far / rate); none if no frame
       frames N
+      A render played from monotonic time ORIGIN and captured at lag LAG
+      (from compare) reached the sink after at most
+      first_frame_monotonic + LAG / rate - ORIGIN seconds. parec's
+      --latency-msec=10 keeps its reads small, and so the stamp tight.
 
   --help    this text
 )";
