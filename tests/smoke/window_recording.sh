@@ -33,16 +33,7 @@ start_game "$work" "$game" "${game_options[@]}"
 confirm_launcher_windowed
 hurry_to_title
 
-# What the real game shows now, read from the recording flushed so far: its
-# playback stops where the flushed part ends, and its last dump is that state.
-probe() {
-    local folder="$work/probe"
-    rm -rf "$folder"
-    mkdir -p "$folder"
-    # It ends with 1 there, having played the part that is whole.
-    { "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null || true; } |
-        tail -1
-}
+probe() { recorded_state "$replay" "$archive" "$recording"; }
 scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
 board_showing() { probe | grep -q '"board":{'; }
 
