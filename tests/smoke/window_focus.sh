@@ -58,6 +58,19 @@ alive
 xdotool windowactivate --sync "$gamewin" 2>/dev/null || fail "the game could not be brought back in front"
 sleep 1
 grabbed || fail "the game back in front does not confine the pointer again"
-[ "$(pointer)" = "$before" ] || fail "the game's cursor moved while it was away: $before before, $(pointer) after"
+# The pointer is put back in the middle of the game pixel under the cursor: at
+# a window larger than the game's picture (the window manager may give it the
+# whole screen) that can be a window pixel from where it was, the same game pixel.
+game_pixel() {  # "x:X y:Y" -> the game pixel under it
+    local geometry width height
+    geometry="$(xdotool getwindowgeometry "$gamewin" | sed -n 's/.*Geometry: //p')"
+    width="${geometry%x*}"
+    height="${geometry#*x}"
+    awk -v p="$1" -v w="$width" -v h="$height" 'BEGIN {
+        split(p, f, /[: ]/); s = (w / 1280 < h / 720) ? w / 1280 : h / 720;
+        printf "%d,%d", int((f[2] - (w - 1280 * s) / 2) / s), int((f[4] - (h - 720 * s) / 2) / s) }'
+}
+[ "$(game_pixel "$(pointer)")" = "$(game_pixel "$before")" ] ||
+    fail "the game's cursor moved while it was away: $before before, $(pointer) after"
 quit_through_quit_box
 echo "$smoke_name: passed"
