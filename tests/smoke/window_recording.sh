@@ -33,26 +33,7 @@ start_game "$work" "$game" "${game_options[@]}"
 confirm_launcher_windowed
 hurry_to_title
 
-# What the real game shows now, read from the recording flushed so far: its
-# playback stops where the flushed part ends, and its last dump is that state.
-probe() {
-    local folder="$work/probe"
-    rm -rf "$folder"
-    mkdir -p "$folder"
-    # It ends with 1 there, having played the part that is whole.
-    { "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null || true; } |
-        tail -1
-}
-scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
 board_showing() { probe | grep -q '"board":{'; }
-
-wait_for_scene() {
-    for _ in $(seq 30); do
-        [ "$(scene_now)" = "$1" ] && return 0
-        sleep 2
-    done
-    return 1
-}
 
 # The free battle's stage: its kinds only walk at the player, slower than
 # the player walks, so a player who keeps moving lives to the time-up.
@@ -68,13 +49,7 @@ if [ "$mode" = free-battle ]; then
     done
     wait_for_scene 4 || fail "the setup's three steps did not start the battle"
 else
-    # The title's first button; clicked until the battle runs.
-    point_at 120 524
-    for _ in $(seq 10); do
-        press_button 1
-        sleep 1
-        [ "$(scene_now)" = 4 ] && break
-    done
+    start_tutorial
 fi
 
 # One round of play: aiming somewhere new and firing a few times, then one
