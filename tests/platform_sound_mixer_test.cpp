@@ -49,37 +49,54 @@ TEST(SoundMixer, ResamplesAndStopsWhereTheNextFrameIsUnknown) {
     }
 }
 
-TEST(SoundMixer, LimiterKeepsQuietSamplesAndBoundsLoudOnes) {
-    std::vector<float> samples = {0.0f, 0.5f, -0.75f, 0.9f, 1.0f, 1.2f, 144.0f, -144.0f};
-    const std::vector<float> before = samples;
-    SoftLimit(samples.data(), static_cast<int>(samples.size()));
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(samples[i], before[i]);
-    for (size_t i = 3; i < samples.size(); ++i) {
-        EXPECT_LE(std::fabs(samples[i]), 1.0f);
-        EXPECT_EQ(std::signbit(samples[i]), std::signbit(before[i]));
+TEST(SoundMixer, LimiterLeavesQuietFramesAloneAndHoldsLoudOnesUnderItsCeiling) {
+    PeakLimiter limiter;
+    std::vector<float> quiet = {0.0f, 0.5f, -0.8f, 0.84f, 0.3f, -0.2f};
+    const std::vector<float> before = quiet;
+    limiter.Process(quiet.data(), 3);
+    EXPECT_EQ(quiet, before);
+
+    // A loud burst: every frame within the ceiling, the sign kept, both
+    // channels turned down together.
+    std::vector<float> loud;
+    for (int frame = 0; frame < 400; ++frame) {
+        const float wave = std::sin(0.3f * static_cast<float>(frame));
+        loud.insert(loud.end(), {3.0f * wave, 1.5f * wave});
     }
-    for (size_t i = 3; i < 5; ++i) EXPECT_LT(samples[i], samples[i + 1]);  // still rising above the knee
+    const std::vector<float> raw = loud;
+    limiter.Process(loud.data(), 400);
+    for (size_t i = 0; i < loud.size(); ++i) {
+        EXPECT_LE(std::fabs(loud[i]), PeakLimiter::kCeiling + 1e-6f) << i;
+        EXPECT_EQ(std::signbit(loud[i]), std::signbit(raw[i])) << i;
+    }
+    for (size_t i = 0; i < loud.size(); i += 2) EXPECT_NEAR(loud[i], 2.0f * loud[i + 1], 1e-5f) << i;
+    EXPECT_LT(limiter.Gain(), 0.3f);
+
+    // Quiet again, the gain comes back all the way within a second.
+    std::vector<float> after(2 * 44100, 0.1f);
+    limiter.Process(after.data(), 44100);
+    EXPECT_EQ(limiter.Gain(), 1.0f);
+    EXPECT_EQ(after.back(), 0.1f);
 }
 
-TEST(SoundMixer, VolumeCurveIsSilentAtZeroAndEvenInDecibels) {
+float Decibels(int volume) { return 20.0f * std::log10(VolumeToGain(volume)); }
+
+TEST(SoundMixer, VolumeCurveIsSilentAtZeroAndEvenInDecibelsOverTheSettingsSteps) {
     EXPECT_EQ(VolumeToGain(0), 0.0f);
     EXPECT_EQ(VolumeToGain(-5), 0.0f);
-    EXPECT_FLOAT_EQ(VolumeToGain(255), 1.0f);
-    EXPECT_FLOAT_EQ(VolumeToGain(300), 1.0f);
+    EXPECT_EQ(VolumeToGain(300), VolumeToGain(255));
     for (int volume = 1; volume < 255; ++volume) EXPECT_LT(VolumeToGain(volume), VolumeToGain(volume + 1));
-    // Equal steps of volume are equal ratios of level.
-    EXPECT_NEAR(VolumeToGain(200) / VolumeToGain(100), VolumeToGain(150) / VolumeToGain(50), 1e-4);
-}
-
-TEST(SoundMixer, ClockStepsAddUpExactly) {
-    for (const int rate : {44100, 48000, 22050, 11025}) {
-        MixPosition position = 0;
-        uint32_t remainder = 0;
-        for (int step = 0; step < 20; ++step) AdvanceByTime(position, remainder, 17, rate);
-        const uint64_t scaled = uint64_t{340} * rate;
-        EXPECT_EQ(position, (scaled / 1000) << kMixFractionBits) << rate;
-        EXPECT_EQ(remainder, scaled % 1000) << rate;
+    // The eleven steps of a settings row at the usual master (125): group x
+    // 125 / 100, as the game computes it; each step the same in decibels, up
+    // to the rounding of the game's integer volumes.
+    for (int step = 2; step <= 10; ++step) {
+        const int volume = 10 * step * 125 / 100;
+        const int lower = 10 * (step - 1) * 125 / 100;
+        EXPECT_NEAR(Decibels(volume) - Decibels(lower), 2.0f, 0.2f) << "step " << step;
     }
+    EXPECT_NEAR(Decibels(62), -7.0f, 0.1f);  // the defaults: 50 x 125 / 100
+    EXPECT_LT(Decibels(1), -45.0f);
+    EXPECT_LT(Decibels(250), 5.1f);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/sound_capture.h"
 #include "platform/sound_internal.h"
+#include "platform/sound_mixer.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +142,31 @@ const LoadCase kLoadCases[] = {
     {"22 kHz mono music streamed", "music22.ogg", SOUND_LOAD_COMPRESSED, 1500},
 };
 
+// Plays a case's sound once to its end, then looped, over the virtual clock.
+void PlayOnTheClock(const LoadCase& c, bool capturing) {
+    SCOPED_TRACE(std::string(c.label) + (capturing ? ", captured" : ""));
+    SetSoundLoadMode(c.mode);
+    const int sound = LoadSound((std::string("data\\sound\\se\\") + c.file).c_str());
+    ASSERT_GT(sound, 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+
+    ASSERT_EQ(PlaySound(sound, PLAY_BACKGROUND, 1), 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 1);
+    int elapsed = 0;
+    for (; elapsed + 17 < c.milliseconds; elapsed += 17) SleepMilliseconds(17);  // frame-sized steps
+    SleepMilliseconds(c.milliseconds - 1 - elapsed);
+    EXPECT_EQ(IsSoundPlaying(sound), 1) << "1 ms before the end";
+    SleepMilliseconds(1);
+    EXPECT_EQ(IsSoundPlaying(sound), 0) << "at the end";
+
+    PlaySound(sound, PLAY_LOOP, 1);
+    SleepMilliseconds(1000);
+    EXPECT_EQ(IsSoundPlaying(sound), 1) << "a loop keeps playing";
+    EXPECT_EQ(StopSound(sound), 0);
+    EXPECT_EQ(IsSoundPlaying(sound), 0);
+    DeleteSound(sound);
+}
+
 // Returns once every task given to the background worker so far has run.
 void WaitForBackgroundWork() {
     std::promise<void> reached;
@@ -181,28 +208,64 @@ protected:
 };
 
 TEST_F(SoundTest, PlaybackFollowsTheVirtualClock) {
-    for (const LoadCase& c : kLoadCases) {
-        SCOPED_TRACE(c.label);
-        const int sound = Load(c.file, c.mode);
-        ASSERT_GT(sound, 0);
-        EXPECT_EQ(IsSoundPlaying(sound), 0);
-
-        ASSERT_EQ(PlaySound(sound, PLAY_BACKGROUND, 1), 0);
-        EXPECT_EQ(IsSoundPlaying(sound), 1);
-        int elapsed = 0;
-        for (; elapsed + 17 < c.milliseconds; elapsed += 17) SleepMilliseconds(17);  // frame-sized steps
-        SleepMilliseconds(c.milliseconds - 1 - elapsed);
-        EXPECT_EQ(IsSoundPlaying(sound), 1) << "1 ms before the end";
-        SleepMilliseconds(1);
-        EXPECT_EQ(IsSoundPlaying(sound), 0) << "at the end";
-
-        PlaySound(sound, PLAY_LOOP, 1);
-        SleepMilliseconds(1000);
-        EXPECT_EQ(IsSoundPlaying(sound), 1) << "a loop keeps playing";
-        EXPECT_EQ(StopSound(sound), 0);
-        EXPECT_EQ(IsSoundPlaying(sound), 0);
-        DeleteSound(sound);
+    // The same with every voice mixed into a capture as with voices only moved on.
+    for (const bool capturing : {false, true}) {
+        SetSoundSink(capturing ? SoundSink([](const float*, int) {}) : SoundSink());
+        for (const LoadCase& c : kLoadCases) PlayOnTheClock(c, capturing);
     }
+}
+
+TEST_F(SoundTest, TheClockIsMixedSampleForSampleIntoACapture) {
+    std::vector<std::vector<float>> runs(2);
+    for (std::vector<float>& heard : runs) {
+        ResetPlatformForTests(HeadlessConfig{});
+        SetSoundSink(
+            [&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
+        const int tone = Load("tone.ogg", SOUND_LOAD_DECODED);
+        SleepMilliseconds(10);
+        PlaySound(tone, PLAY_BACKGROUND, 1);
+        for (int frame = 0; frame < 20; ++frame) SleepMilliseconds(17);
+        EXPECT_EQ(NowMilliseconds(), 350);
+    }
+    EXPECT_EQ(runs[0], runs[1]) << "the same run, the same samples";
+    const std::vector<float>& heard = runs[0];
+    ASSERT_EQ(heard.size(), 2u * 350 * 441 / 10) << "every frame of the clock, from its 0";
+    const auto first = std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; });
+    EXPECT_EQ((first - heard.begin()) / 2, 441) << "the tone starts at the clock's 10 ms";
+}
+
+// The device takes what the clock mixed; when the game is late, the device
+// mixes on by itself, and the clock then mixes only the time it has not.
+TEST_F(SoundTest, TheDeviceTakesTheClocksMixAndMixesOnlyWhenTheGameIsLate) {
+    std::vector<float> reference;  // the same run, every frame mixed by the clock
+    SetSoundSink([&reference](const float* stereo, int frames) {
+        reference.insert(reference.end(), stereo, stereo + 2 * frames);
+    });
+    const int music = Load("music.ogg", SOUND_LOAD_COMPRESSED);
+    PlaySound(music, PLAY_LOOP, 1);
+    for (int frame = 0; frame < 4; ++frame) SleepMilliseconds(17);
+
+    ResetPlatformForTests(HeadlessConfig{});
+    QueueSoundsAsForADevice(true);
+    const int played = Load("music.ogg", SOUND_LOAD_COMPRESSED);
+    PlaySound(played, PLAY_LOOP, 1);
+    std::vector<float> device(2 * 1024);
+    PlayQueuedSound(device.data(), 1024);
+    EXPECT_TRUE(std::all_of(device.begin(), device.end(), [](float s) { return s == 0.0f; }))
+        << "nothing yet: it waits for its lead";
+    for (int frame = 0; frame < 3; ++frame) SleepMilliseconds(17);  // 2249 frames
+    std::vector<float> heard;
+    for (const int block : {1024, 1024, 701}) {  // 500 more than the clock has mixed
+        PlayQueuedSound(device.data(), block);
+        heard.insert(heard.end(), device.begin(), device.begin() + 2 * block);
+    }
+    EXPECT_EQ(SoundDeliveryFigures().mixedByDevice, 500);
+    SleepMilliseconds(17);  // the clock at 68 ms: 2998 frames, of which 249 are left to mix
+    PlayQueuedSound(device.data(), 249);
+    heard.insert(heard.end(), device.begin(), device.begin() + 2 * 249);
+    ASSERT_EQ(heard.size(), reference.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], reference[i]) << "sample " << i;
+    EXPECT_EQ(SoundDeliveryFigures().dropped, 0);
 }
 
 TEST_F(SoundTest, ResumesWhereStoppedAndRestartsFromTheStart) {
@@ -275,8 +338,8 @@ TEST_F(SoundTest, ManyVoicesPlayAtOnceWithinFullScale) {
     RenderAudio(mix.data(), 1024, 44100);
     float peak = 0.0f;
     for (const float sample : mix) peak = std::max(peak, std::fabs(sample));
-    EXPECT_GT(peak, 0.9f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.8f);
+    EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-6f);
 
     SleepMilliseconds(200);
     for (const int voice : voices) EXPECT_EQ(IsSoundPlaying(voice), 0);

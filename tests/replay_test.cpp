@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -108,6 +110,42 @@ TEST_F(ReplayTest, TenFramesGiveTenLinesAndTheSameBytesTwice) {
     EXPECT_NE(first.lines[0].find("\"settings\":{"), std::string::npos);
 }
 
+// --audio keeps the run's sound as the mixer made it: a float WAV at 44.1 kHz,
+// the same bytes for the same run, and a run that is otherwise the same.
+TEST_F(ReplayTest, AudioKeepsTheRunsSoundTheSameTwiceWithoutChangingTheRun) {
+    const std::string run = "--start title --frames 240 --dump-every 40";
+    const ReplayResult plain = Run(run);
+    const ReplayResult first = Run(run + " --audio " + Path("first.wav"));
+    const ReplayResult second = Run(run + " --audio " + Path("second.wav"));
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.lines, plain.lines);
+    std::ifstream in(Path("first.wav"), std::ios::binary);
+    const std::string track{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream again(Path("second.wav"), std::ios::binary);
+    EXPECT_EQ(track, std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()));
+
+    ASSERT_GT(track.size(), 44u);
+    const auto little = [&track](size_t at, int bytes) {
+        uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(track[at + i]);
+        return value;
+    };
+    EXPECT_EQ(track.substr(0, 4) + track.substr(8, 8) + track.substr(36, 4), "RIFFWAVEfmt data");
+    EXPECT_EQ(little(4, 4), track.size() - 8);
+    EXPECT_EQ(little(20, 2), 3u);  // IEEE float
+    EXPECT_EQ(little(22, 2), 2u);
+    EXPECT_EQ(little(24, 4), 44100u);
+    EXPECT_EQ(little(40, 4), track.size() - 44);
+    const size_t frames = (track.size() - 44) / 8;
+    EXPECT_NEAR(static_cast<double>(frames) / 44100, 240 * 0.017, 0.05) << "the run's time, about 17 ms a frame";
+    std::vector<float> samples(2 * frames);
+    std::memcpy(samples.data(), track.data() + 44, 8 * frames);
+    float peak = 0.0f;
+    for (const float sample : samples) peak = std::max(peak, std::fabs(sample));
+    EXPECT_GT(peak, 0.05f) << "the title's music";
+    EXPECT_LT(peak, 0.85f) << "under the limiter's ceiling";
+}
+
 TEST_F(ReplayTest, DumpAtPicksFramesAndFloatsRoundTrip) {
     const ReplayResult result = Run("--frames 30 --dump-at 2,17,30");
     ASSERT_EQ(result.status, 0) << result.errors;
@@ -135,6 +173,7 @@ TEST_F(ReplayTest, BadInvocationsExitWithTwoAndOneLine) {
         {"--monkey 0", "", "--monkey"},
         {"--language fr", "", "--language"},
         {"--language ja_JP.UTF-8", "", "--language"},
+        {"--audio " + Path("a.wav") + " --monkey 5", "", "--audio cannot keep --monkey runs"},
     };
     for (const Case& c : cases) {
         if (!c.script.empty()) WriteScript(c.script);
@@ -168,6 +207,9 @@ TEST_F(ReplayTest, UnusableFilesEndWithTwoAndOneLine) {
         {"--data " + Path("broken"), Path("broken") + ": not an archive"},
         {"--script " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + " is a named pipe"},
         {"--record " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + ": it is a named pipe"},
+        {"--audio " + Path("pipe") + " --data " + OSTERWYN_TEST_DATA, Path("pipe") + ": is a named pipe"},
+        {"--audio " + std::string(OSTERWYN_TEST_DATA) + " --data " + OSTERWYN_TEST_DATA,
+         "is the data archive in use; a sound track must be a file of its own"},
     };
     for (const Case& c : cases) {
         const ReplayResult result = Run(c.arguments + " --workdir " + folder_.string(), false, 60);

@@ -90,6 +90,8 @@ void ChooseChanceSeedOnce() {
     if (!chance_.chosen) SeedChance(FreshChanceSeed());
 }
 
+double ClockOriginMonotonicSeconds() { return std::chrono::duration<double>(clock_.origin.time_since_epoch()).count(); }
+
 int DeviceClockMs() {
     if (Platform().headless) return clock_.virtualMs;
     const auto elapsed = std::chrono::steady_clock::now() - clock_.origin;

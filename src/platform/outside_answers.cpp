@@ -6,6 +6,7 @@
 #include "platform/devices.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/sound_internal.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ struct Seam {
     int scriptedChangesSeen = 0;  // headless: the scripted devices as the snapshot saw them
     AnswerStream streams[kAnswerKinds];
     int expectedClock = 0;
+    int soundClock = 0;  // the clock as the game was last told it, sleeps added
     int expectedPending = 0;
     int expectedMessages = 0;
     SoundMemory sounds[kSoundMemorySlots];
@@ -399,11 +401,23 @@ void ResetOutsideAnswers() { seam_ = Seam{}; }
 
 // ---- The game's calls ----
 
-int NowMilliseconds() { return Answer(AnswerKind::Clock, 0, DeviceClockMs); }
+// The sounds follow the clock the game is told, so that a recording played
+// again is heard the same; a sleep is mixed before it starts, so that the
+// device has the frame's sound while the game sleeps.
+int NowMilliseconds() {
+    const int now = Answer(AnswerKind::Clock, 0, DeviceClockMs);
+    if (seam_.unrecordedDepth == 0) {
+        seam_.soundClock = now;
+        FollowSoundClock(now);
+    }
+    return now;
+}
 
 void SleepMilliseconds(int milliseconds) {
     if (milliseconds <= 0) return;
     if (Kept()) seam_.expectedClock += milliseconds;
+    seam_.soundClock += milliseconds;
+    FollowSoundClock(seam_.soundClock);
     DeviceSleep(milliseconds);
 }
 

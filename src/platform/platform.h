@@ -74,6 +74,16 @@ const char* PresentingWay();
 // Draws the window left out since the start because the picture's pixels were
 // not decoded yet (the picture shows a frame or two late: a flicker).
 long SkippedPictureDraws();
+// The sound's way to the audio device since the start: frames the device had
+// to mix itself because the game was late with them (a stalled frame), and
+// frames dropped because the device was behind the game's clock.
+struct SoundDelivery {
+    long long mixedByDevice;
+    long long dropped;
+};
+SoundDelivery SoundDeliveryFigures();
+// The moment of the game's clock 0 on the system's monotonic clock, in seconds.
+double ClockOriginMonotonicSeconds();
 
 // ---- Drawing ----
 void DrawImage(int x, int y, int image, int transparent);

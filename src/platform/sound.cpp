@@ -4,9 +4,16 @@
 // are decoded ahead of need in the background while an audio device plays
 // them (a voice started before they are in streams the file meanwhile, so
 // nothing is lost or late); without a device they are decoded only if
-// something mixes them. The audio callback mixes every playing voice; without
-// a device the voices move on with the clock instead, so IsSoundPlaying is
-// right either way.
+// something mixes them.
+//
+// Voices follow the game's clock, not the device's: as the clock moves on
+// (FollowSoundClock), the stretch of time it covered is mixed on the game's
+// thread and queued for the device, or handed to a capture, so that what is
+// heard is a function of the run alone, sample for sample; a recording played
+// again sounds the same. The device only takes what is queued, and mixes for
+// itself only when the game has fallen behind it (a stalled frame), so that
+// nothing goes silent. Headless, with nothing listening, the voices are only
+// moved on, so IsSoundPlaying is right either way.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -20,9 +27,12 @@
 #include "platform/handles.h"
 #include "platform/loader.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/sound_capture.h"
 #include "platform/sound_decode.h"
 #include "platform/sound_internal.h"
 #include "platform/sound_mixer.h"
+#include "platform/sound_queue.h"
 
 namespace {
 
@@ -30,6 +40,16 @@ constexpr int kSoundSlots = 1024;
 // Longest gap the clock moves voices over in one go (keeps positions in range).
 constexpr int kLongestClockStepMs = 60 * 60 * 1000;
 constexpr int16_t kSilentFrame[2] = {0, 0};
+constexpr int kMixBlockFrames = 1024;  // mixed at a time on the game's thread
+// The device's lead: a frame's usual work and one device block, so that the
+// mixing at the end of a frame's work stays ahead of the device. The clock is
+// mixed up to the end of the frame's sleep before it sleeps.
+constexpr int kQueueLeadFrames = kMixRate * 6 / 1000 + kDeviceBlockFrames;
+constexpr int kQueueSlackFrames = kMixRate * 6 / 1000;
+constexpr int kQueueCapacityFrames = kMixRate * 100 / 1000;
+// Listening in a window after a long stall, only this much of the gap is
+// mixed; the voices are moved over the rest.
+constexpr uint64_t kLongestMixFrames = kMixRate * 2;
 
 enum class SlotState : uint8_t { Free, Loading, Ready };
 
@@ -37,7 +57,6 @@ struct Voice {
     bool playing = false;
     bool loop = false;
     MixPosition position = 0;           // decoded sounds, and any sound the clock moves
-    uint32_t clockRemainder = 0;        // the clock's part of a frame (thousandths)
     std::unique_ptr<OggStream> stream;  // streamed sounds: its own chunk and position
 };
 
@@ -49,13 +68,25 @@ struct SoundSlot {
     Voice voice;
 };
 
+// Where the voices are on the game's clock: `frames` output frames since
+// clock 0, the frame the next mixing starts at.
+struct Timeline {
+    int clockMs = 0;
+    uint64_t elapsedMs = 0;  // the clock's forward steps, added up
+    uint64_t frames = 0;
+};
+
 struct SoundTable {
-    std::mutex mutex;  // the audio callback mixes on its own thread
+    std::mutex mutex;  // the audio callback takes and mixes on its own thread
     SoundSlot slots[kSoundSlots];
     int loadMode = SOUND_LOAD_DECODED;
-    bool clockStarted = false;
-    int clockMs = 0;
-    bool decodeAhead = false;  // as a device does, for tests
+    Timeline timeline;
+    SoundQueue queue{kQueueCapacityFrames, kQueueLeadFrames, kQueueSlackFrames};
+    SoundSink sink;                  // the driver's capture of everything mixed
+    uint64_t deviceMixedFrames = 0;  // mixed by the device itself, behind the clock
+    PeakLimiter limiter;             // on everything mixed, in order
+    bool decodeAhead = false;        // as a device does, for tests
+    bool queueForTests = false;      // as for a device, for tests
 };
 
 SoundTable table_;
@@ -97,21 +128,19 @@ void FreeSlot(SoundSlot& slot) {
     slot.voice = Voice{};
 }
 
-void Rewind(Voice& voice) {
-    voice.position = 0;
-    voice.clockRemainder = 0;
-}
+void Rewind(Voice& voice) { voice.position = 0; }
 
 void EndVoice(Voice& voice) {
     voice.playing = false;
     Rewind(voice);
 }
 
-void AdvanceVoice(SoundSlot& slot, int milliseconds) {
+// As far as mixing `frames` output frames would take it.
+void AdvanceVoice(SoundSlot& slot, uint64_t frames) {
     const SoundData& data = *slot.data;
     Voice& voice = slot.voice;
     const MixPosition end = MixPosition{data.frames} << kMixFractionBits;
-    AdvanceByTime(voice.position, voice.clockRemainder, milliseconds, data.rate);
+    voice.position += frames * MixStep(data.rate, kMixRate);
     if (voice.position < end) return;
     if (voice.loop && end > 0) {
         voice.position %= end;
@@ -120,22 +149,11 @@ void AdvanceVoice(SoundSlot& slot, int milliseconds) {
     }
 }
 
-// Without a device, moves the voices on by the time passed since the last call.
-void FollowClock() {
-    if (AudioDeviceRunning()) {
-        table_.clockStarted = false;
-        return;
-    }
-    const int now = DeviceClockMs();
-    // Unsigned, so that the real clock wrapping round still gives the gap.
-    const int elapsed = table_.clockStarted ? static_cast<int>(unsigned(now) - unsigned(table_.clockMs)) : 0;
-    table_.clockStarted = true;
-    table_.clockMs = now;
-    if (elapsed <= 0) return;  // a clock reset starts the count again
-    const int step = std::min(elapsed, kLongestClockStepMs);
-    for (SoundSlot& slot : table_.slots) {
-        if (slot.state == SlotState::Ready && slot.voice.playing) AdvanceVoice(slot, step);
-    }
+// A voice that has played its last frame ends now, as the clock would end it,
+// not when the next mixing finds nothing left.
+void EndAtItsEnd(SoundSlot& slot) {
+    Voice& voice = slot.voice;
+    if (!voice.loop && voice.position >= MixPosition{slot.data->frames} << kMixFractionBits) EndVoice(voice);
 }
 
 void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
@@ -146,13 +164,14 @@ void MixDecoded(SoundSlot& slot, float* out, int frames, MixPosition step) {
     int done = 0;
     while (done < frames) {
         done += MixResampled(out + 2 * done, frames - done, view, after, voice.position, step, slot.gain);
-        if (done == frames) return;
+        if (done == frames) break;
         if (!voice.loop || data.frames == 0) {
             EndVoice(voice);
             return;
         }
         voice.position -= MixPosition{data.frames} << kMixFractionBits;
     }
+    EndAtItsEnd(slot);
 }
 
 // Said once, from whichever thread found the damage; later plays of the
@@ -162,6 +181,8 @@ void RefuseSound(const SoundData& data) {
     std::fprintf(stderr, "sound %s: damaged audio data; playing on without it\n", data.name.c_str());
 }
 
+// The stream keeps its own place in its chunk; the voice's position counts
+// the frames played, to end the voice where the clock would.
 void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {
     Voice& voice = slot.voice;
     OggStream* stream = voice.stream.get();
@@ -184,6 +205,10 @@ void MixStreamed(SoundSlot& slot, float* out, int frames, MixPosition step) {
             return;
         }
     }
+    const MixPosition end = MixPosition{slot.data->frames} << kMixFractionBits;
+    voice.position += MixPosition(frames) * step;
+    if (voice.loop && end > 0) voice.position %= end;
+    EndAtItsEnd(slot);
 }
 
 // Reports its own failures; ReadDataFile reports missing and damaged files.
@@ -212,7 +237,7 @@ void TakeSamples(const std::shared_ptr<const SoundData>& checked, std::shared_pt
     }
 }
 
-bool DecodingAhead() { return AudioDeviceRunning() || table_.decodeAhead; }
+bool DecodingAhead() { return !Platform().headless || table_.decodeAhead; }
 
 // While a device plays sounds, an effect is decoded as soon as it is loaded,
 // on the background worker, so that the loading itself stays short.
@@ -248,11 +273,67 @@ void DecodeForMixing(SoundSlot& slot) {
     TakeSamples(checked, DecodeSamples(*checked));
 }
 
+// Zeroes the output, mixes every playing voice into it and limits the sum.
+// Called with the table locked.
+void MixVoices(float* stereoOut, int frames, int outputRate) {
+    std::fill_n(stereoOut, 2 * frames, 0.0f);
+    for (SoundSlot& slot : table_.slots) {
+        if (slot.state != SlotState::Ready || !slot.voice.playing) continue;
+        const MixPosition step = MixStep(slot.data->rate, outputRate);
+        if (slot.voice.stream) {
+            MixStreamed(slot, stereoOut, frames, step);
+            continue;
+        }
+        if (slot.data->WaitsForSamples() && !slot.data->refused) DecodeForMixing(slot);
+        if (slot.data->refused) {
+            EndVoice(slot.voice);
+        } else {
+            MixDecoded(slot, stereoOut, frames, step);
+        }
+    }
+    table_.limiter.Process(stereoOut, frames);
+}
+
+bool DeviceListening() { return AudioDeviceRunning() || table_.queueForTests; }
+
+// A window always mixes, heard or not, so that a device that comes back finds
+// every voice where it should be; headless runs mix only for a capture.
+bool Listening() { return !Platform().headless || table_.sink || table_.queueForTests; }
+
+void AdvanceVoices(uint64_t frames) {
+    for (SoundSlot& slot : table_.slots) {
+        if (slot.state == SlotState::Ready && slot.voice.playing) AdvanceVoice(slot, frames);
+    }
+}
+
+// Moves every voice on by `frames` output frames: mixed and handed on when
+// someone listens, otherwise only moved. Called with the table locked.
+void MoveVoicesOn(uint64_t frames) {
+    if (!Listening()) {
+        AdvanceVoices(frames);
+        return;
+    }
+    if (!table_.sink && frames > kLongestMixFrames) {  // no one hears more than the queue holds
+        AdvanceVoices(frames - kLongestMixFrames);
+        frames = kLongestMixFrames;
+    }
+    float block[2 * kMixBlockFrames];
+    while (frames > 0) {
+        const int count = static_cast<int>(std::min<uint64_t>(frames, kMixBlockFrames));
+        MixVoices(block, count, kMixRate);
+        if (DeviceListening()) table_.queue.Push(block, count);
+        if (table_.sink) table_.sink(block, count);
+        frames -= static_cast<uint64_t>(count);
+    }
+}
+
 }  // namespace
 
 void SetSoundLoadMode(int mode) { table_.loadMode = mode; }
 
 void DecodeSoundsAhead(bool on) { table_.decodeAhead = on; }
+
+void QueueSoundsAsForADevice(bool on) { table_.queueForTests = on; }
 
 int LoadSound(const char* path, int /*buffers: every handle mixes itself*/) {
     if (!path) return -1;
@@ -288,7 +369,6 @@ int PlaySound(int sound, int kind, int fromStart) {
     bool keepStream = false;
     {
         Lock lock(table_.mutex);
-        FollowClock();
         const SoundSlot* slot = ReadySlot(sound);
         if (!slot || slot->data->refused) return -1;
         data = slot->data;
@@ -312,7 +392,6 @@ int PlaySound(int sound, int kind, int fromStart) {
 
 int StopSound(int sound) {
     Lock lock(table_.mutex);
-    FollowClock();
     SoundSlot* slot = FindSlot(sound);
     if (!slot) return -1;
     slot->voice.playing = false;
@@ -321,7 +400,6 @@ int StopSound(int sound) {
 
 int DeviceSoundPlaying(int sound) {
     Lock lock(table_.mutex);
-    FollowClock();
     const SoundSlot* slot = FindSlot(sound);
     if (!slot) return -1;
     return slot->voice.playing ? 1 : 0;
@@ -348,25 +426,52 @@ int DeleteSound(int sound) {
 }
 
 void RenderAudio(float* stereoOut, int frames, int outputRate) {
-    std::fill_n(stereoOut, 2 * frames, 0.0f);
-    {
-        Lock lock(table_.mutex);
-        for (SoundSlot& slot : table_.slots) {
-            if (slot.state != SlotState::Ready || !slot.voice.playing) continue;
-            const MixPosition step = MixStep(slot.data->rate, outputRate);
-            if (slot.voice.stream) {
-                MixStreamed(slot, stereoOut, frames, step);
-                continue;
-            }
-            if (slot.data->WaitsForSamples() && !slot.data->refused) DecodeForMixing(slot);
-            if (slot.data->refused) {
-                EndVoice(slot.voice);
-            } else {
-                MixDecoded(slot, stereoOut, frames, step);
-            }
-        }
+    Lock lock(table_.mutex);
+    MixVoices(stereoOut, frames, outputRate);
+}
+
+void FollowSoundClock(int clockMs) {
+    Lock lock(table_.mutex);
+    Timeline& timeline = table_.timeline;
+    // Unsigned, so that the real clock wrapping round still gives the gap.
+    const int elapsed = static_cast<int>(unsigned(clockMs) - unsigned(timeline.clockMs));
+    timeline.clockMs = clockMs;
+    if (elapsed <= 0) return;  // a clock set back counts on from where it is now
+    timeline.elapsedMs += static_cast<uint64_t>(std::min(elapsed, kLongestClockStepMs));
+    const uint64_t target = timeline.elapsedMs * kMixRate / 1000;
+    if (target <= timeline.frames) return;  // the device mixed this while the game stalled
+    const uint64_t frames = target - timeline.frames;
+    timeline.frames = target;
+    MoveVoicesOn(frames);
+}
+
+void PlayQueuedSound(float* stereoOut, int frames) {
+    Lock lock(table_.mutex);
+    const int taken = table_.queue.Take(stereoOut, frames);
+    if (table_.queue.Waiting()) {
+        std::fill_n(stereoOut, 2 * frames, 0.0f);
+        return;
     }
-    SoftLimit(stereoOut, 2 * frames);
+    if (taken == frames) return;
+    const int missing = frames - taken;  // the game is late: mix on for it
+    MixVoices(stereoOut + 2 * taken, missing, kMixRate);
+    table_.timeline.frames += static_cast<uint64_t>(missing);
+    table_.deviceMixedFrames += static_cast<uint64_t>(missing);
+}
+
+void RestartSoundQueue() {
+    Lock lock(table_.mutex);
+    table_.queue.Restart();
+}
+
+void SetSoundSink(SoundSink sink) {
+    Lock lock(table_.mutex);
+    table_.sink = std::move(sink);
+}
+
+SoundDelivery SoundDeliveryFigures() {
+    Lock lock(table_.mutex);
+    return {static_cast<long long>(table_.deviceMixedFrames), static_cast<long long>(table_.queue.Dropped())};
 }
 
 void ResetSounds() {
@@ -374,8 +479,13 @@ void ResetSounds() {
     Lock lock(table_.mutex);
     for (SoundSlot& slot : table_.slots) FreeSlot(slot);  // generations stay: old handles stay invalid
     table_.loadMode = SOUND_LOAD_DECODED;
-    table_.clockStarted = false;
+    table_.timeline = Timeline{};
+    table_.queue = SoundQueue{kQueueCapacityFrames, kQueueLeadFrames, kQueueSlackFrames};
+    table_.sink = nullptr;
+    table_.deviceMixedFrames = 0;
+    table_.limiter = PeakLimiter{};
     table_.decodeAhead = false;
+    table_.queueForTests = false;
 }
 
 size_t SoundBytes() {

@@ -1,59 +1,98 @@
-// The audio device: SDL pulls mixed stereo float from the fill it was started
-// with (RenderAudio). SDL converts to whatever the hardware wants, so the
-// mixer always runs at one rate.
+// The audio device: SDL pulls stereo float from the fill it was started with
+// (PlayQueuedSound). SDL converts to whatever the hardware wants, so the mixer
+// always runs at one rate. A device that goes away (the sound server quits)
+// is closed, and one is looked for again now and then, so that sound comes
+// back with the server; meanwhile the game plays on without it.
 #include <SDL.h>
 
 #include <cstdio>
 
 #include "platform/platform_state.h"
 #include "platform/sound_device.h"
+#include "platform/sound_internal.h"
 #include "platform/sound_mixer.h"
 
 namespace {
 
-constexpr int kDeviceFrames = 1024;  // about 23 ms a callback
+constexpr Uint32 kRetryMs = 2000;  // between looks for a device while there is none
 
-SDL_AudioDeviceID device_ = 0;
+struct AudioDevice {
+    SDL_AudioDeviceID id = 0;
+    AudioFill fill = nullptr;
+    bool wanted = false;  // started and not stopped: keep one open when we can
+    Uint32 nextLook = 0;
+};
+
+AudioDevice device_;
 
 void SDLCALL FillAudio(void* userdata, Uint8* stream, int bytes) {
     const auto fill = reinterpret_cast<AudioFill>(userdata);
-    fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), kMixRate);
+    fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
-void ReportNoDevice() { std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError()); }
-
-}  // namespace
-
-bool StartAudioDevice(AudioFill fill) {
-    if (device_ != 0) return true;
-    if (Platform().headless) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ReportNoDevice();
-        return false;
-    }
+// SDL chooses its driver when the subsystem starts, so each look starts it
+// afresh: a server that was not there before is found by its own driver.
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{};
     wanted.freq = kMixRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = kDeviceFrames;
+    wanted.samples = kDeviceBlockFrames;
     wanted.callback = FillAudio;
-    wanted.userdata = reinterpret_cast<void*>(fill);
+    wanted.userdata = reinterpret_cast<void*>(device_.fill);
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ == 0) {
-        ReportNoDevice();
+    device_.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_.id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    RestartSoundQueue();
+    SDL_PauseAudioDevice(device_.id, 0);
     return true;
 }
 
-void StopAudioDevice() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);  // waits for a callback in progress
-    device_ = 0;
+void CloseDevice() {
+    SDL_CloseAudioDevice(device_.id);  // waits for a fill in progress
+    device_.id = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioDeviceRunning() { return device_ != 0; }
+void LookAgainLater() { device_.nextLook = SDL_GetTicks() + kRetryMs; }
+
+}  // namespace
+
+bool StartAudioDevice(AudioFill fill) {
+    if (device_.id != 0) return true;
+    if (Platform().headless) return false;
+    device_.fill = fill;
+    device_.wanted = true;
+    if (OpenDevice()) return true;
+    std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError());
+    LookAgainLater();
+    return false;
+}
+
+void KeepAudioDevice() {
+    if (!device_.wanted) return;
+    if (device_.id != 0) {
+        if (SDL_GetAudioDeviceStatus(device_.id) != SDL_AUDIO_STOPPED) return;
+        CloseDevice();
+        std::fprintf(stderr, "the audio device went away: playing on without sound\n");
+        LookAgainLater();
+        return;
+    }
+    if (!SDL_TICKS_PASSED(SDL_GetTicks(), device_.nextLook)) return;
+    if (OpenDevice()) {
+        std::fprintf(stderr, "an audio device is back: playing with sound again\n");
+    } else {
+        LookAgainLater();
+    }
+}
+
+void StopAudioDevice() {
+    device_.wanted = false;
+    if (device_.id != 0) CloseDevice();
+}
+
+bool AudioDeviceRunning() { return device_.id != 0; }

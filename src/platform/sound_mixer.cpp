@@ -5,8 +5,18 @@
 
 namespace {
 
-constexpr float kVolumeRangeDb = 40.0f;  // from volume 1 up to 255
-constexpr float kLimiterKnee = 0.75f;
+// The volume curve: decibels at these volumes, straight lines between. The
+// defaults (62) sit at -7 dB, where our music measures about -20 LUFS; the
+// usual steps (12, 25, 37, ... 125) are 2 dB each.
+struct VolumePoint {
+    float volume;
+    float db;
+};
+constexpr VolumePoint kVolumeCurve[] = {{1.0f, -48.0f}, {12.0f, -15.0f}, {125.0f, 3.0f}, {255.0f, 5.0f}};
+// The limiter's gain comes back by this share of the way each frame (a tenth
+// of a second to come most of the way back at 44.1 kHz).
+constexpr float kLimiterRelease = 1.0f / 4410.0f;
+constexpr float kLimiterBack = 0.999f;  // close enough (-0.01 dB) to be all the way back
 constexpr float kFractionScale = 1.0f / 4294967296.0f;
 constexpr float kSampleScale = 1.0f / 32768.0f;
 
@@ -14,19 +24,16 @@ constexpr float kSampleScale = 1.0f / 32768.0f;
 
 float VolumeToGain(int volume) {
     if (volume <= 0) return 0.0f;
-    volume = std::min(volume, 255);
-    const float db = kVolumeRangeDb * (static_cast<float>(volume) / 255.0f - 1.0f);
+    const float at = static_cast<float>(std::min(volume, 255));
+    const VolumePoint* above = kVolumeCurve + 1;
+    while (above->volume < at) ++above;
+    const VolumePoint& below = above[-1];
+    const float db = below.db + (above->db - below.db) * (at - below.volume) / (above->volume - below.volume);
     return std::pow(10.0f, db / 20.0f);
 }
 
 MixPosition MixStep(int sourceRate, int outputRate) {
     return (MixPosition(sourceRate) << kMixFractionBits) / static_cast<MixPosition>(outputRate);
-}
-
-void AdvanceByTime(MixPosition& position, uint32_t& remainder, int milliseconds, int rate) {
-    const uint64_t scaled = uint64_t(milliseconds) * static_cast<uint64_t>(rate) + remainder;
-    position += (scaled / 1000) << kMixFractionBits;
-    remainder = static_cast<uint32_t>(scaled % 1000);
 }
 
 int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const int16_t* nextFrame,
@@ -55,12 +62,15 @@ int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const i
     return written;
 }
 
-void SoftLimit(float* samples, int count) {
-    constexpr float headroom = 1.0f - kLimiterKnee;
-    for (int i = 0; i < count; ++i) {
-        const float level = std::fabs(samples[i]);
-        if (level <= kLimiterKnee) continue;
-        const float bent = kLimiterKnee + headroom * std::tanh((level - kLimiterKnee) / headroom);
-        samples[i] = std::copysign(bent, samples[i]);
+void PeakLimiter::Process(float* stereo, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        float* sample = stereo + 2 * frame;
+        const float peak = std::max(std::fabs(sample[0]), std::fabs(sample[1]));
+        const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        const float recovered = gain_ + (1.0f - gain_) * kLimiterRelease;
+        gain_ = std::min(allowed, recovered > kLimiterBack ? 1.0f : recovered);
+        if (gain_ == 1.0f) continue;
+        sample[0] *= gain_;
+        sample[1] *= gain_;
     }
 }

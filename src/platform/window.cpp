@@ -125,7 +125,7 @@ int PlatformInit() {
     }
     Platform().initialised = true;
     ChooseChanceSeedOnce();  // headless runs have theirs already
-    StartAudioDevice(RenderAudio);
+    StartAudioDevice(PlayQueuedSound);
     ClearScreen();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/platform_state.h"
 #include "platform/presenter.h"
 #include "platform/scripted_devices.h"
+#include "platform/sound_device.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int DeviceMessages() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
         PumpLoads();
+        KeepAudioDevice();
     }
     return endSignal_ || events_.endRequested ? -1 : 0;
 }

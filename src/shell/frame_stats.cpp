@@ -70,6 +70,7 @@ struct FrameStats {
     MemoryUse memory;
     const char* presentingWay = "";
     long skippedDraws = 0;
+    SoundDelivery sound{};
     Clock::time_point loadingStart{};
     double loadingMs = -1;
 };
@@ -157,6 +158,7 @@ void NoteMemoryUse() {
     stats_->memory = PlatformMemoryUse();
     stats_->presentingWay = PresentingWay();
     stats_->skippedDraws = SkippedPictureDraws();
+    stats_->sound = SoundDeliveryFigures();
 }
 
 void RecordFrameTimes(double workMs, double presentMs, const char* scene) {
@@ -185,6 +187,9 @@ void PrintFrameStats(std::FILE* out) {
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
+    std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it\n",
+                 stats_->sound.mixedByDevice, stats_->sound.dropped);
+    std::fprintf(out, "clock origin: %.6f s monotonic\n", ClockOriginMonotonicSeconds());
     if (summary.loadingMs >= 0)
         std::fprintf(out, "loading  %.1f ms from the batch queued to nothing pending\n", summary.loadingMs);
     PrintMemoryUse(out);

@@ -17,6 +17,7 @@
 #include "platform/regular_file.h"
 #include "platform/single_instance.h"
 #include "shell/command_line.h"
+#include "shell/own_files.h"
 #include "shell/program_stop.h"
 #include "shell/run_file.h"
 #include "state_dump/state_parts.h"
@@ -26,9 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSaveFile = "Save.dat";
-constexpr const char* kSaveCopyFile = "Save.dat.old";  // a short Save.dat as it was
-constexpr const char* kSaveTempSuffix = ".tmp";        // a save being written
-constexpr int kFramesPerBlock = 30;                    // about half a second of play
+constexpr int kFramesPerBlock = 30;  // about half a second of play
 constexpr size_t kLargestSave = 1u << 20;
 
 struct Recorder {
@@ -190,39 +189,6 @@ bool PutSaveFile(const RunHeader& header, std::string& error) {
     return written;
 }
 
-// Where two names lead to one file: the same file when both are there, or
-// the same place once links and dots are followed.
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {
-    }, second{};
-    if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code ignored;
-    return fs::weakly_canonical(a, ignored) == fs::weakly_canonical(b, ignored);
-}
-
-// A recording is a file of its own: recording over, or playing from, one of
-// the files the game itself reads and writes would destroy it.
-bool IsFileOfItsOwn(const std::string& path, const std::string& archivePath, std::string& error) {
-    struct OwnFile {
-        std::string path;
-        const char* what;
-    };
-    std::vector<OwnFile> own = {{archivePath, "the data archive in use"}, {InstanceLockPath(), "the game's lock"}};
-    for (const char* name : {kSaveFile, kSaveCopyFile}) {
-        std::error_code ignored;
-        const std::string target = fs::weakly_canonical(name, ignored).string();  // a linked Save.dat is saved there
-        for (const std::string& file : {std::string(name), target, target + kSaveTempSuffix})
-            own.push_back({file, "one of the game's Save.dat files"});
-    }
-    for (const OwnFile& file : own) {
-        if (!SameFile(path, file.path)) continue;
-        error = path + " is " + file.what + "; a recording must be a file of its own";
-        return false;
-    }
-    return true;
-}
-
 // The recording's file, emptied and locked for this game alone, so that two
 // games never write into one file.
 int OpenRecordingFile(const std::string& path, std::string& error) {
@@ -254,7 +220,7 @@ std::string ChecksumText(uint32_t checksum) {
 
 bool StartRecordingRun(const std::string& path, const std::string& archivePath, const StartOptions& options,
                        std::string& error) {
-    if (!IsFileOfItsOwn(path, archivePath, error)) return false;
+    if (!IsFileOfItsOwn(path, archivePath, "a recording", error)) return false;
     RunHeader header;
     header.gameVersion = GameVersion();
     header.seed = ChanceSeed();
@@ -285,7 +251,7 @@ bool StartRecordingRun(const std::string& path, const std::string& archivePath, 
 
 bool StartPlayingRun(const std::string& path, const std::string& archivePath, StartOptions& options,
                      std::string& error) {
-    if (!IsFileOfItsOwn(path, archivePath, error)) return false;
+    if (!IsFileOfItsOwn(path, archivePath, "a recording", error)) return false;
     auto play = std::make_unique<Player>();
     if (!play->reader.Open(path, error)) return false;
     const RunHeader& header = play->reader.Header();

@@ -14,14 +14,17 @@
 #include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "platform/scripted_devices.h"
+#include "platform/sound_capture.h"
 #include "platform/window_events.h"
 #include "replay_options.h"
 #include "replay_script.h"
 #include "shell/language_choice.h"
 #include "shell/main_loop.h"
+#include "shell/own_files.h"
 #include "shell/recorded_run.h"
 #include "shell/scratch_folder.h"
 #include "state_dump/dump.h"
+#include "wav_track.h"
 
 namespace {
 
@@ -60,11 +63,13 @@ public:
         SetArchivePath(options_.dataFile);
         std::string error;
         if (!StartRecording(error)) return Fail(error);
+        if (!StartSoundTrack(error)) return Fail(error);
         SetFrameHook([this](int frame) { AfterFrame(frame); });
         SetPixelWork(ScreenshotDue(1));
         ApplyEventsFor(1);
         const int result = RunUntilFramesAreDone();
         const std::string verdict = FinishRun();
+        const bool trackWhole = FinishSoundTrack();
         std::fflush(stdout);
         if (result != 0) return Fail("the game could not start (is another copy running?)");
         if (DamagedEntriesRead() > 0) return Fail("the data archive " + options_.dataFile + " has damaged entries");
@@ -76,6 +81,7 @@ public:
             std::fprintf(stderr, "osterwyn-replay: %s\n", verdict.c_str());
             return kPlaybackStopped;
         }
+        if (!trackWhole) return kPlaybackStopped;
         return screenshotFailed_ ? kBadUsage : 0;
     }
 
@@ -84,6 +90,22 @@ private:
     bool StartRecording(std::string& error) {
         if (!options_.playFile.empty()) return StartPlayingRun(options_.playFile, options_.dataFile, start_, error);
         return options_.recordFile.empty() || StartRecordingRun(options_.recordFile, options_.dataFile, start_, error);
+    }
+
+    // --audio: everything the mixer makes from the first frame on.
+    bool StartSoundTrack(std::string& error) {
+        if (options_.audioFile.empty()) return true;
+        if (!IsFileOfItsOwn(options_.audioFile, options_.dataFile, "a sound track", error)) return false;
+        if (!track_.Open(options_.audioFile, error)) return false;
+        SetSoundSink([this](const float* stereo, int frames) { track_.Add(stereo, frames); });
+        return true;
+    }
+
+    bool FinishSoundTrack() {
+        std::string error;
+        if (track_.Finish(error)) return true;
+        std::fprintf(stderr, "osterwyn-replay: %s\n", error.c_str());
+        return false;
     }
 
     // Random input quits the game now and then: the soak plays on from the
@@ -135,6 +157,7 @@ private:
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
     bool screenshotFailed_ = false;
+    WavTrack track_;
 };
 
 }  // namespace
@@ -169,6 +192,7 @@ int main(int argc, char** argv) {
     options.dataFile = AbsolutePath(options.dataFile.empty() ? OSTERWYN_DEFAULT_DATA : options.dataFile);
     options.recordFile = AbsolutePath(options.recordFile);
     options.playFile = AbsolutePath(options.playFile);
+    options.audioFile = AbsolutePath(options.audioFile);
     if (!options.playFile.empty() && !options.framesGiven) options.frames = INT_MAX;
     // Checked whole before the run: a run on a broken archive would only
     // report each file it misses and pass. The reader names the fault.

@@ -87,6 +87,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
                         : name == "--data"    ? &options.dataFile
                         : name == "--record"  ? &options.recordFile
                         : name == "--play"    ? &options.playFile
+                        : name == "--audio"   ? &options.audioFile
                                               : nullptr;
     if (text == nullptr || value.empty()) return false;
     *text = std::string(value);
@@ -96,7 +97,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 bool KnownOption(std::string_view name) {
     for (std::string_view known :
          {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every", "--screenshot", "--workdir",
-          "--data", "--monkey", "--record", "--play", "--language"}) {
+          "--data", "--monkey", "--record", "--play", "--language", "--audio"}) {
         if (name == known) return true;
     }
     return false;
@@ -111,6 +112,7 @@ std::string ClashingOption(const std::vector<std::string_view>& given, const Rep
         }
         if (!options.playFile.empty() && name == "--record") return "--play and --record cannot go together";
         if (!options.recordFile.empty() && name == "--monkey") return "--record cannot keep --monkey runs";
+        if (!options.audioFile.empty() && name == "--monkey") return "--audio cannot keep --monkey runs";
     }
     return "";
 }
@@ -152,9 +154,9 @@ std::string ReplayUsage() {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
            "                       [--workdir DIR] [--data FILE] [--monkey N] [--record FILE]\n"
-           "                       [--language CODE]\n"
+           "                       [--language CODE] [--audio FILE.wav]\n"
            "       osterwyn-replay --play FILE [--frames N] [--dump-at F,F,...] [--dump-every N]\n"
-           "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE]\n"
+           "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE] [--audio FILE.wav]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
            "--monkey N: N frames of random mouse, buttons, keys, pad and close clicks drawn from the seed;\n"
            "            the game starts again from START whenever it is quit before\n"
@@ -162,11 +164,13 @@ std::string ReplayUsage() {
            "--play FILE: run a recording to its end (or --frames), checking its state as it goes;\n"
            "            its Save.dat goes into --workdir (default: a folder of its own, removed after);\n"
            "            it is shown in the language it was recorded in\n"
+           "--audio FILE.wav: keep the run's sound as the game's mixer makes it (32-bit float, 44.1 kHz\n"
+           "            stereo; its first sample is the game's clock 0); the same run gives the same bytes\n"
            "--language CODE: the player's words in this language (" +
            LanguageCodes(CatalogLanguages()) + ");\n" + LanguageHelp() +
            "exit status: 0 when it ran (and a recording played the same to its end);\n"
            "             1 when a recording stopped early (damaged, cut, played differently),\n"
-           "               a recording could not be written whole, or a signal stopped the run;\n"
+           "               a recording or sound track could not be written whole, or a signal stopped the run;\n"
            "             2 for a bad option, script or file, a recording it refuses (another format\n"
            "               or data archive), or a data archive with a damaged entry met on the way\n";
 }

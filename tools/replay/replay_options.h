@@ -26,6 +26,7 @@ struct ReplayOptions {
     std::string dataFile;
     std::string recordFile;  // --record: keep the run as a recording
     std::string playFile;    // --play: the run is this recording (its seed, start and input)
+    std::string audioFile;   // --audio: keep the run's mixed sound as a WAV file
     std::string language;    // --language: the player's words in this language, not the environment's
     bool framesGiven = false;
     bool help = false;
