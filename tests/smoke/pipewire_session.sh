@@ -40,6 +40,7 @@ kill_sound_server() {
 }
 
 trap 'stop_sound_server; stop_session' EXIT
+trap 'exit 143' TERM INT HUP  # a test stopped from outside still cleans up
 
 # figure FILE KEY: the value of a "KEY VALUE" line, as osterwyn-soundcheck
 # prints them.
@@ -66,7 +67,7 @@ begin_sound_test() {
 
 require_sound_tools() {
     local tool
-    for tool in pipewire wireplumber pipewire-pulse dbus-daemon pactl parec; do
+    for tool in pipewire wireplumber pipewire-pulse pw-metadata dbus-daemon pactl parec pacat; do
         command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
 }
@@ -129,10 +130,10 @@ capture_writer_pid=""
 start_capture() {
     local format=(--format=float32le --rate=44100 --channels=2 --latency-msec=5 -d "$sound_sink.monitor")
     if [ -n "${capture_command+set}" ]; then
-        mkfifo "$work/capture.fifo"
-        "${capture_command[@]}" "$1" <"$work/capture.fifo" &
+        mkfifo "$1.fifo"
+        "${capture_command[@]}" "$1" <"$1.fifo" >"$1.txt" &
         capture_writer_pid=$!
-        parec --raw "${format[@]}" >"$work/capture.fifo" &
+        parec --raw "${format[@]}" >"$1.fifo" &
     else
         parec --file-format=wav "${format[@]}" "$1" &
     fi
@@ -148,4 +149,38 @@ stop_capture() {
     if [ -n "$capture_writer_pid" ]; then
         wait "$capture_writer_pid" || fail "the capture was not written"
     fi
+}
+
+# check_chain RENDER FROM SECONDS LATENCY: whether the server and the capture
+# by themselves carry sound whole, so that what a test finds missing is known
+# to be the game's: a stretch of RENDER (SECONDS from FROM, whole seconds)
+# played with a deep buffer, so that the player cannot run dry, must come
+# back the same samples, with the graph at the quantum that a stream asking
+# for LATENCY frames gives (the largest power of two within it). Prints its
+# figures; on failure says why in $chain_problem. Needs capture_command and
+# $soundcheck.
+chain_problem=""
+check_chain() {
+    local data quantum=1
+    while [ $((quantum * 2)) -le "$4" ]; do quantum=$((quantum * 2)); done
+    pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null
+    data="$(grep -obUa -m1 data "$1" | head -1 | cut -d: -f1)"  # the data chunk's tag
+    tail -c +$((data + 9 + $2 * 44100 * 8)) "$1" | head -c $(($3 * 44100 * 8)) >"$work/chain.raw"
+    start_capture "$work/chain.wav"
+    pacat --raw --format=float32le --rate=44100 --channels=2 --latency-msec=200 "$work/chain.raw" ||
+        fail "pacat could not play through the server"
+    sleep 0.3
+    stop_capture
+    pw-metadata -n settings 0 clock.force-quantum 0 >/dev/null
+    "$soundcheck" compare "$1" "$work/chain.wav" --from $(($2 + 1)) --to $(($2 + $3 - 1)) --max-lag $(($2 + 3)) \
+        >"$work/chain.cmp" || fail "soundcheck compare failed on the server's own check"
+    local correlation changes gaps
+    correlation="$(figure "$work/chain.cmp" correlation)"
+    changes="$(figure "$work/chain.cmp" lag_changes)"
+    gaps="$(figure "$work/chain.cmp" silent_gaps)"
+    echo "$smoke_name: the server alone (quantum $quantum): correlation $correlation," \
+        "$changes lag changes, $gaps silent gaps"
+    holds "$correlation >= 0.999 && $changes == 0 && $gaps == 0" && return 0
+    chain_problem="the server and the capture by themselves did not carry sound whole at that quantum (a busy machine?)"
+    return 1
 }

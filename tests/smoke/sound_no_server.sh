@@ -5,7 +5,7 @@
 # with a PipeWire server of the test's own that goes away while the title
 # plays: the game plays on (its frames keep coming) with at most one line,
 # picks the server up again when it comes back (the sink hears the title's
-# music again) and quits at once. The second half is skipped (status 77) with
+# music again; one more line may say so) and quits at once. The second half is skipped (status 77) with
 # the reason where PipeWire cannot start.
 # Usage: sound_no_server.sh GAME_BINARY REPLAY_BINARY SOUNDCHECK_BINARY DATA_ARCHIVE
 set -uo pipefail
@@ -29,13 +29,14 @@ run_to_title() {
     wait_for_scene 1 || fail "$1: the logos did not lead to the title"
 }
 
-# errors_at_most NAME COUNT: what the game said on standard error, shown,
-# and no more than COUNT lines of it.
-errors_at_most() {
+# said_at_most WHEN MOST [LEAST]: what the game has said on standard error by
+# now, shown; MOST lines at the most (LEAST at the least).
+said_at_most() {
     local lines
     lines="$(wc -l <"$game_errors")"
-    echo "$smoke_name: $1: $lines line(s) on standard error: $(head -c 300 "$game_errors")"
-    [ "$lines" -le "$2" ] || fail "$1: the game said $lines lines on standard error, not at most $2"
+    echo "$smoke_name: $1: $lines line(s) on standard error: $(head -c 400 "$game_errors" | tr '\n' '|')"
+    [ "$lines" -le "$2" ] && [ "$lines" -ge "${3:-0}" ] ||
+        fail "$1: the game has said $lines lines on standard error, not ${3:-0} to $2"
 }
 
 # Nothing to find: the runtime folder is empty and the PulseAudio address
@@ -44,25 +45,26 @@ mkdir -m 700 "$work/nothing"
 unset PIPEWIRE_REMOTE SDL_AUDIODRIVER
 export XDG_RUNTIME_DIR="$work/nothing" PIPEWIRE_RUNTIME_DIR="$work/nothing"
 export PULSE_SERVER="unix:$work/nothing/pulse/native"
-run_to_title none
+run_to_title no-server
 quit_through_quit_box
-errors_at_most none 1
-grep -qiE 'sound|audio' "$game_errors" || fail "none: the game's line does not say the sound is off"
+said_at_most "no server" 1 1
+grep -qiE 'sound|audio' "$game_errors" || fail "no server: the game's line does not say the sound is off"
 
 # A server that goes away while the title's music plays, and comes back.
 require_sound_tools
 start_sound_server
-run_to_title killed
-pactl list sink-inputs | grep -q 'application.process.binary = "osterwyn"' || fail "killed: the game has no stream at the sink"
+run_to_title server-gone
+pactl list sink-inputs | grep -q 'application.process.binary = "osterwyn"' || fail "server gone: the game had no stream at the sink"
 kill_sound_server
 frame_now() { probe | sed -n 's/^{"frame":\([0-9]*\),.*/\1/p'; }
 before="$(frame_now)"
 sleep 3
 alive
 after="$(frame_now)"
-echo "$smoke_name: killed: frames $before -> $after in the 3 s after the server went away"
-[ "$after" -gt "$((before + 60))" ] || fail "killed: the game stopped making frames when the server went away ($before -> $after)"
-[ "$(scene_now)" = 1 ] || fail "killed: the game left the title"
+echo "$smoke_name: server gone: frames $before -> $after in the 3 s after the server went away"
+[ "$after" -gt "$((before + 60))" ] || fail "server gone: the game stopped making frames when the server went away ($before -> $after)"
+[ "$(scene_now)" = 1 ] || fail "server gone: the game left the title"
+said_at_most "server gone" 1
 
 start_sound_server
 heard=""
@@ -70,15 +72,15 @@ for _ in $(seq 10); do
     pactl list sink-inputs | grep -q 'application.process.binary = "osterwyn"' && heard=yes && break
     sleep 1
 done
-[ -n "$heard" ] || fail "killed: the game did not come back to the server within 10 s"
+[ -n "$heard" ] || fail "server back: the game did not come back to the server within 10 s"
 capture_command=("$soundcheck" capture)
 start_capture "$work/again.wav"
 sleep 3
 stop_capture
 "$soundcheck" loudness "$work/again.wav" >"$work/again.loud"
 level="$(figure "$work/again.loud" rms_dbfs)"
-echo "$smoke_name: killed: the sink hears the title again at $level dBFS RMS"
-holds "$level > -60" || fail "killed: the sink hears nothing from the game after the server came back ($level dBFS)"
+echo "$smoke_name: server back: the sink hears the title again at $level dBFS RMS"
+holds "$level > -60" || fail "server back: the sink hears nothing from the game after the server came back ($level dBFS)"
 quit_through_quit_box
-errors_at_most killed 1
+said_at_most "server back" 2  # and perhaps that it is back
 echo "$smoke_name: passed"

@@ -11,6 +11,10 @@
 # over the battle, with no gap or repeated block in the battle, a delay from
 # the frame that asks for a sound to its first sample at the sink of at most
 # 40 ms, and the volume click heard at once by the step the render takes.
+# Every figure is printed. A stretch of the render played through the same
+# server with a deep buffer, at the quantum the game's stream set, shows
+# whether the server and the capture by themselves carry sound whole, so
+# that a failure can be laid at the right door.
 # Skipped (status 77) with the reason only where PipeWire cannot start.
 # Usage: sound_server.sh GAME_BINARY REPLAY_BINARY SOUNDCHECK_BINARY DATA_ARCHIVE
 set -uo pipefail
@@ -86,65 +90,86 @@ origin="$(sed -n 's/^clock origin: \([0-9.]*\) s monotonic$/\1/p' "$work/game.lo
 first_frame="$(figure "$work/capture.wav.time" first_frame_monotonic)"
 [ -n "$origin" ] || fail "--stats did not give the clock origin"
 [ -n "$first_frame" ] || fail "the capture has no stamp"
+echo "$smoke_name: the game's own account: $(sed -n 's/^sound *//p' "$work/game.log")"
 # The capture began before the game's clock did: the lag is at least that
 # head start, and the delay adds well under a second to it.
 max_lag="$(awk "BEGIN { printf \"%.0f\", $origin - $first_frame + 2 }")"
 
+# Every figure is printed; what falls short is collected and told at the end.
+problems=()
+expect() { holds "$1" || problems+=("$2"); }
+stretch() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+
 # compare NAME FROM TO: the capture against the render over that stretch of
-# the render's time.
+# the render's time; sets ${NAME}_lag.
 compare() {
     "$soundcheck" compare "$work/render.wav" "$work/capture.wav" --from "$2" --to "$3" --max-lag "$max_lag" \
         >"$work/$1.cmp" || fail "soundcheck compare failed over the $1"
-    local correlation level
+    local correlation level lag changes gaps
     correlation="$(figure "$work/$1.cmp" correlation)"
     level="$(figure "$work/$1.cmp" level_difference_db)"
-    echo "$smoke_name: $1 ($2 s to $3 s): correlation $correlation, level difference $level dB," \
-        "lag $(figure "$work/$1.cmp" lag_samples) samples, $(figure "$work/$1.cmp" lag_changes) lag changes," \
-        "$(figure "$work/$1.cmp" silent_gaps) silent gaps"
-    holds "$correlation >= 0.99" || fail "the $1 as heard is not the render (correlation $correlation)"
-    holds "$level <= 0.5 && $level >= -0.5" || fail "the $1 is heard $level dB off the render"
+    lag="$(figure "$work/$1.cmp" lag_samples)"
+    changes="$(figure "$work/$1.cmp" lag_changes)"
+    gaps="$(figure "$work/$1.cmp" silent_gaps)"
+    printf -v "${1}_lag" %s "$lag"
+    echo "$smoke_name: $1 ($2 s to $3 s): correlation $correlation, level difference $level dB, lag $lag samples," \
+        "$changes lag changes, $gaps silent gaps"
+    expect "$correlation >= 0.99" "the $1 as heard is not the render (correlation $correlation)"
+    expect "$level <= 0.5 && $level >= -0.5" "the $1 is heard $level dB off the render"
+    if [ "$1" = battle ]; then
+        expect "$changes == 0 && $gaps == 0" "the battle was not heard whole ($changes lag changes, $gaps silent gaps,\
+ first $(grep -E '^(lag_change|silent_gap) ' "$work/battle.cmp" | head -2 | tr '\n' ' '))"
+    fi
 }
-stretch() { awk "BEGIN { printf \"%.3f\", $1 }"; }
 compare battle "$(stretch "$battle_at + 2")" "$(stretch "$battle_end - 0.5")"
-for count in lag_changes silent_gaps; do
-    [ "$(figure "$work/battle.cmp" "$count")" = 0 ] ||
-        fail "the battle was not heard whole ($count): $(grep -E '^(lag_change|silent_gap) ' "$work/battle.cmp" | head -5)"
-done
 compare run "$(stretch "$title_at + 1")" "$(stretch "$run_end - 0.5")"
 compare click "$click_at" "$(stretch "$click_at + 1")"
 
 # The delay: render sample s is the sound of clock s/44.1 ms, the capture's
 # sample s + lag was heard at first_frame + (s + lag) / 44100.
-lag="$(figure "$work/battle.cmp" lag_samples)"
-latency="$(awk "BEGIN { printf \"%.4f\", $first_frame + $lag / 44100 - $origin }")"
-echo "$smoke_name: delay from the frame to the sink $latency s"
-holds "$latency <= 0.040" || fail "sounds reach the sink $latency s after their frame, more than 0.040 s"
-holds "$latency >= 0" || fail "the sink heard sounds before their frame ($latency s): the clock origin or the stamp is wrong"
+delay() { awk "BEGIN { printf \"%.4f\", $first_frame + $1 / 44100 - $origin }"; }
+latency="$(delay "$battle_lag")"
+echo "$smoke_name: delay from the frame to the sink $latency s in the battle," \
+    "$(delay "$run_lag") s over the run, $(delay "$click_lag") s at the click"
+expect "$latency <= 0.040" "sounds reach the sink $latency s after their frame, more than 0.040 s"
+expect "$latency >= 0" "the sink heard sounds before their frame ($latency s): the clock origin or the stamp is off"
+
+# measure FILE NAME FROM TO: the loudness figures of that stretch of FILE.
+measure() {
+    "$soundcheck" loudness "$1" --from "$3" --to "$4" >"$work/$2.loud" || fail "soundcheck loudness failed on $2"
+    figure "$work/$2.loud" integrated_lufs
+}
 
 # The music volume click: the capture's music falls by the step the render's
 # does, over the same stretches a moment either side.
-loudness() { "$soundcheck" loudness "$1" --from "$2" --to "$3" | sed -n 's/^integrated_lufs //p'; }
 step() {
-    local shift="$2" before after
-    before="$(loudness "$1" "$(stretch "$click_at - 3 + $shift")" "$(stretch "$click_at - 0.2 + $shift")")"
-    after="$(loudness "$1" "$(stretch "$click_at + 0.2 + $shift")" "$(stretch "$click_at + 3 + $shift")")"
-    echo "$before $after"
+    local shift="$3" before after
+    before="$(measure "$1" "$2-before" "$(stretch "$click_at - 3 + $shift")" "$(stretch "$click_at - 0.2 + $shift")")"
+    after="$(measure "$1" "$2-after" "$(stretch "$click_at + 0.2 + $shift")" "$(stretch "$click_at + 3 + $shift")")"
+    echo "$before $after $(stretch "$after - $before")"
 }
-read -r render_before render_after <<<"$(step "$work/render.wav" 0)"
-read -r heard_before heard_after <<<"$(step "$work/capture.wav" "$(stretch "$lag / 44100")")"
-render_step="$(stretch "$render_after - $render_before")"
-heard_step="$(stretch "$heard_after - $heard_before")"
+read -r render_before render_after render_step <<<"$(step "$work/render.wav" render 0)"
+read -r heard_before heard_after heard_step <<<"$(step "$work/capture.wav" heard "$click_lag / 44100")"
 echo "$smoke_name: music 50 -> $((10 * music_cell)): render $render_before -> $render_after LUFS ($render_step dB)," \
     "heard $heard_before -> $heard_after LUFS ($heard_step dB)"
-holds "$render_step <= -3" || fail "the music did not fall in the render ($render_step dB)"
-holds "$heard_step - $render_step <= 0.5 && $render_step - $heard_step <= 0.5" ||
-    fail "the music fell $heard_step dB as heard, $render_step dB in the render"
+expect "$render_step <= -3" "the music did not fall in the render ($render_step dB)"
+expect "$heard_step - $render_step <= 0.5 && $render_step - $heard_step <= 0.5" \
+    "the music fell $heard_step dB as heard, $render_step dB in the render"
 
-for part in title:"$(stretch "$title_at + 1")":"$config_at" battle:"$(stretch "$battle_at + 2")":"$battle_end"; do
-    IFS=: read -r name from to <<<"$part"
-    "$soundcheck" loudness "$work/capture.wav" --from "$(stretch "$from + $lag / 44100")" --to "$(stretch "$to + $lag / 44100")" \
-        >"$work/$name.loud"
-    echo "$smoke_name: $name as heard: $(figure "$work/$name.loud" integrated_lufs) LUFS," \
+# How loud the title's music and the battle are as heard.
+for part in title:"$title_at + 1":"$config_at":"$run_lag" battle:"$battle_at + 2":"$battle_end":"$battle_lag"; do
+    IFS=: read -r name from to lag <<<"$part"
+    measure "$work/capture.wav" "$name" "$(stretch "$from + $lag / 44100")" "$(stretch "$to + $lag / 44100")" >/dev/null
+    echo "$smoke_name: the $name as heard: $(figure "$work/$name.loud" integrated_lufs) LUFS," \
         "true peak $(figure "$work/$name.loud" true_peak_dbtp) dBTP, RMS $(figure "$work/$name.loud" rms_dbfs) dBFS"
 done
+
+# The server and the capture alone, at the quantum the game's stream set:
+# whether what went missing above was the game's.
+asked="$(sed -n 's/.*node.latency = "\([0-9]*\)\/.*/\1/p' "$work/streams.txt" | head -1)"
+asked="${asked:-1024}"  # the server's own default when the stream named none
+echo "$smoke_name: the game's stream asked for $asked frames of latency"
+check_chain "$work/render.wav" "${battle_at%.*}" 8 "$asked" || problems+=("$chain_problem")
+
+[ "${#problems[@]}" -eq 0 ] || fail "$(printf '%s; ' "${problems[@]}")"
 echo "$smoke_name: passed (SDL's $driver driver)"
