@@ -49,12 +49,17 @@ TEST(SoundMixer, ResamplesAndStopsWhereTheNextFrameIsUnknown) {
     }
 }
 
-TEST(SoundMixer, LimiterLeavesQuietFramesAloneAndHoldsLoudOnesUnderItsCeiling) {
+TEST(SoundMixer, LimiterOnlyDelaysQuietFramesAndHoldsLoudOnesUnderItsCeiling) {
+    constexpr int kDelay = PeakLimiter::kDelayFrames;
     PeakLimiter limiter;
-    std::vector<float> quiet = {0.0f, 0.5f, -0.8f, 0.84f, 0.3f, -0.2f};
-    const std::vector<float> before = quiet;
-    limiter.Process(quiet.data(), 3);
-    EXPECT_EQ(quiet, before);
+    std::vector<float> quiet;
+    for (int frame = 0; frame < 300; ++frame) quiet.insert(quiet.end(), {0.7f * std::sin(0.05f * frame), -0.3f});
+    std::vector<float> out = quiet;
+    limiter.Process(out.data(), 100);  // in two runs: it keeps its state
+    limiter.Process(out.data() + 200, 200);
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i], i < 2 * kDelay ? 0.0f : quiet[i - 2 * kDelay]) << i;
+    }
 
     // A loud burst: every frame within the ceiling, the sign kept, both
     // channels turned down together.
@@ -65,11 +70,11 @@ TEST(SoundMixer, LimiterLeavesQuietFramesAloneAndHoldsLoudOnesUnderItsCeiling) {
     }
     const std::vector<float> raw = loud;
     limiter.Process(loud.data(), 400);
-    for (size_t i = 0; i < loud.size(); ++i) {
+    for (size_t i = 2 * kDelay; i < loud.size(); ++i) {
         EXPECT_LE(std::fabs(loud[i]), PeakLimiter::kCeiling + 1e-6f) << i;
-        EXPECT_EQ(std::signbit(loud[i]), std::signbit(raw[i])) << i;
+        EXPECT_EQ(std::signbit(loud[i]), std::signbit(raw[i - 2 * kDelay])) << i;
     }
-    for (size_t i = 0; i < loud.size(); i += 2) EXPECT_NEAR(loud[i], 2.0f * loud[i + 1], 1e-5f) << i;
+    for (size_t i = 2 * kDelay; i < loud.size(); i += 2) EXPECT_NEAR(loud[i], 2.0f * loud[i + 1], 1e-5f) << i;
     EXPECT_LT(limiter.Gain(), 0.3f);
 
     // Quiet again, the gain comes back all the way within a second.

@@ -231,7 +231,28 @@ TEST_F(SoundTest, TheClockIsMixedSampleForSampleIntoACapture) {
     const std::vector<float>& heard = runs[0];
     ASSERT_EQ(heard.size(), 2u * 350 * 441 / 10) << "every frame of the clock, from its 0";
     const auto first = std::find_if(heard.begin(), heard.end(), [](float sample) { return sample != 0.0f; });
-    EXPECT_EQ((first - heard.begin()) / 2, 441) << "the tone starts at the clock's 10 ms";
+    EXPECT_EQ((first - heard.begin()) / 2, 441 + PeakLimiter::kDelayFrames)
+        << "the tone starts at the clock's 10 ms, and leaves the limiter after its delay";
+}
+
+// A volume set during a frame is heard from the clock's time of that frame
+// on: at once, in the very samples the device takes next.
+TEST_F(SoundTest, AVolumeChangeIsHeardFromTheFramesClockOn) {
+    std::vector<float> heard[2];
+    for (int changed = 0; changed < 2; ++changed) {
+        ResetPlatformForTests(HeadlessConfig{});
+        SetSoundSink([&heard, changed](const float* stereo, int frames) {
+            heard[changed].insert(heard[changed].end(), stereo, stereo + 2 * frames);
+        });
+        const int music = Load("music.ogg", SOUND_LOAD_COMPRESSED);
+        SetSoundVolume(200, music);
+        PlaySound(music, PLAY_LOOP, 1);
+        SleepMilliseconds(100);
+        if (changed == 1) SetSoundVolume(150, music);
+        SleepMilliseconds(100);
+    }
+    const auto differ = std::mismatch(heard[0].begin(), heard[0].end(), heard[1].begin());
+    EXPECT_EQ((differ.first - heard[0].begin()) / 2, 4410 + PeakLimiter::kDelayFrames);
 }
 
 // The device takes what the clock mixed; when the game is late, the device
@@ -338,7 +359,7 @@ TEST_F(SoundTest, ManyVoicesPlayAtOnceWithinFullScale) {
     RenderAudio(mix.data(), 1024, 44100);
     float peak = 0.0f;
     for (const float sample : mix) peak = std::max(peak, std::fabs(sample));
-    EXPECT_GT(peak, 0.8f);
+    EXPECT_GT(peak, 0.7f);
     EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-6f);
 
     SleepMilliseconds(200);
@@ -431,6 +452,7 @@ TEST_F(SoundTest, StreamedSoundMixesLikeDecoded) {
         std::vector<float> heard[2];
         const int modes[2] = {SOUND_LOAD_DECODED, SOUND_LOAD_COMPRESSED};
         for (int m = 0; m < 2; ++m) {
+            ResetSounds();  // a limiter of its own, with nothing of the other run in its delay
             const int sound = Load(tone->name, modes[m]);
             EXPECT_EQ(SoundIsStreamed(sound), modes[m] == SOUND_LOAD_COMPRESSED);
             PlaySound(sound, PLAY_LOOP, 1);
@@ -565,6 +587,7 @@ TEST_F(SoundTest, EffectPlayedBeforeItsSamplesAreInIsHeardWhole) {
         const size_t samplesBytes = size_t(tone->milliseconds) * tone->rate / 1000 * tone->channels * sizeof(int16_t);
         std::vector<float> heard[2];
         for (int ahead = 0; ahead < 2; ++ahead) {
+            ResetSounds();  // a limiter of its own, with nothing of the other run in its delay
             DecodeSoundsAhead(ahead == 1);
             std::promise<void> release;
             RunInBackground([held = release.get_future().share()] { held.wait(); });  // keeps the samples out

@@ -62,15 +62,52 @@ int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const i
     return written;
 }
 
+// The largest of the newest sample and the peak halfway between the two
+// before it (a four-point estimate of the waveform there), both channels.
+float PeakLimiter::RequiredGain() const {
+    float peak = 0.0f;
+    for (int channel = 0; channel < 2; ++channel) {
+        const float between =
+            (9.0f * (recent_[1][channel] + recent_[2][channel]) - recent_[0][channel] - recent_[3][channel]) / 16.0f;
+        peak = std::max({peak, std::fabs(recent_[3][channel]), std::fabs(between)});
+    }
+    return peak > kCeiling ? kCeiling / peak : 1.0f;
+}
+
+float PeakLimiter::Limit(float left, float right, float& outLeft, float& outRight) {
+    for (int older = 0; older < 3; ++older) {
+        recent_[older][0] = recent_[older + 1][0];
+        recent_[older][1] = recent_[older + 1][1];
+    }
+    recent_[3][0] = left;
+    recent_[3][1] = right;
+    required_[requiredAt_] = RequiredGain();
+    requiredAt_ = (requiredAt_ + 1) % kHold;
+    const float held = *std::min_element(required_, required_ + kHold);
+    const float recovered = released_ + (1.0f - released_) * kLimiterRelease;
+    released_ = std::min(held, recovered > kLimiterBack ? 1.0f : recovered);
+    held_[heldAt_] = released_;
+    heldAt_ = (heldAt_ + 1) % kWindow;
+    float sum = 0.0f;
+    for (const float value : held_) sum += value;
+    const float gain = sum / kWindow;
+    float* line = delayed_[delayedAt_];
+    outLeft = line[0] * gain;
+    outRight = line[1] * gain;
+    line[0] = left;
+    line[1] = right;
+    delayedAt_ = (delayedAt_ + 1) % kDelayFrames;
+    return gain;
+}
+
 void PeakLimiter::Process(float* stereo, int frames) {
+    if (!started_) {
+        std::fill_n(required_, kHold, 1.0f);
+        std::fill_n(held_, kWindow, 1.0f);
+        started_ = true;
+    }
     for (int frame = 0; frame < frames; ++frame) {
         float* sample = stereo + 2 * frame;
-        const float peak = std::max(std::fabs(sample[0]), std::fabs(sample[1]));
-        const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
-        const float recovered = gain_ + (1.0f - gain_) * kLimiterRelease;
-        gain_ = std::min(allowed, recovered > kLimiterBack ? 1.0f : recovered);
-        if (gain_ == 1.0f) continue;
-        sample[0] *= gain_;
-        sample[1] *= gain_;
+        gain_ = Limit(sample[0], sample[1], sample[0], sample[1]);
     }
 }

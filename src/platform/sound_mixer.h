@@ -38,17 +38,39 @@ struct PcmView {
 int MixResampled(float* stereoOut, int outFrames, const PcmView& source, const int16_t* nextFrame,
                  MixPosition& position, MixPosition step, float gain);
 
-// Keeps the mix below its ceiling (-1.5 dBFS, so that even the peaks between
-// samples stay under -1 dBFS): a frame louder than the ceiling turns the gain
-// of both channels down at once, and the gain comes back over a tenth of a
-// second. Below the ceiling it changes nothing. It remembers its gain from
-// one run of frames to the next.
+// Keeps the mix, and the peaks between its samples, below its ceiling
+// (-2.5 dBFS: with what the estimate of the peaks between samples misses, the
+// true peak stays under -1 dBTP). It looks a window
+// ahead: the frames come out kDelayFrames late, and the gain of both channels
+// glides down over the window before a loud peak, so that the peak is never
+// cut hard, and comes back over a tenth of a second after it. Below the
+// ceiling it changes nothing but the delay. It keeps its state from one run
+// of frames to the next, so the mix can be limited a block at a time.
 class PeakLimiter {
 public:
-    static constexpr float kCeiling = 0.8414f;  // -1.5 dBFS
+    static constexpr float kCeiling = 0.7499f;  // -2.5 dBFS
+    static constexpr int kWindow = 64;          // frames the gain takes to glide down (1.5 ms)
+    // A frame's need is known two frames after it (the peak between it and
+    // the next needs the one after that too); the need is held over the
+    // glide and those two, and the output waits until the glide is done.
+    static constexpr int kHold = kWindow + 2;
+    static constexpr int kDelayFrames = kWindow + 1;
+
     void Process(float* stereo, int frames);
     float Gain() const { return gain_; }
 
 private:
+    float Limit(float left, float right, float& outLeft, float& outRight);
+    float RequiredGain() const;
+
+    float recent_[4][2] = {};     // the newest input frames, for the peaks between them
+    float required_[kHold] = {};  // the gain each recent frame needs (filled with 1)
+    float held_[kWindow] = {};    // the held and released gains the output's gain averages
+    float delayed_[kDelayFrames][2] = {};
+    float released_ = 1.0f;
     float gain_ = 1.0f;
+    int requiredAt_ = 0;
+    int heldAt_ = 0;
+    int delayedAt_ = 0;
+    bool started_ = false;
 };

@@ -165,7 +165,8 @@ std::string ReplayUsage() {
            "            its Save.dat goes into --workdir (default: a folder of its own, removed after);\n"
            "            it is shown in the language it was recorded in\n"
            "--audio FILE.wav: keep the run's sound as the game's mixer makes it (32-bit float, 44.1 kHz\n"
-           "            stereo; its first sample is the game's clock 0); the same run gives the same bytes\n"
+           "            stereo; its first sample is the game's clock 0, and a sound started at T ms leaves\n"
+           "            the limiter at sample T x 44.1 + 65); the same run gives the same bytes\n"
            "--language CODE: the player's words in this language (" +
            LanguageCodes(CatalogLanguages()) + ");\n" + LanguageHelp() +
            "exit status: 0 when it ran (and a recording played the same to its end);\n"
