@@ -8,8 +8,10 @@
 # (XDG_RUNTIME_DIR, PIPEWIRE_RUNTIME_DIR, PULSE_SERVER). The one sink is a
 # null sink, $sound_sink, at the game's rate (44.1 kHz stereo float), the
 # default; the graph runs at that rate too, so nothing is resampled between
-# the game and the sink's monitor. Where PipeWire cannot start the test is
-# skipped (status 77) with the reason.
+# the game and the sink's monitor. The server runs as whoever runs the test
+# (PipeWire accepts root), with the real-time priority it takes for itself as
+# on a desktop. Where PipeWire cannot start the test is skipped (status 77)
+# with the reason.
 
 sound_sink=osterwyn_sink
 sound_pids=()
@@ -96,6 +98,12 @@ context.properties = {
     default.clock.allowed-rates = [ 44100 ]
 }
 CONF
+        # The machine's own devices (sound cards, Bluetooth, cameras) stay out
+        # of the test's server: its one sink is the null sink.
+        mkdir -p "$sound_dir/config/wireplumber/main.lua.d" "$sound_dir/config/wireplumber/bluetooth.lua.d"
+        printf '%s.enabled = false\n' alsa_monitor v4l2_monitor libcamera_monitor \
+            >"$sound_dir/config/wireplumber/main.lua.d/51-osterwyn-test.lua"
+        echo 'bluez_monitor.enabled = false' >"$sound_dir/config/wireplumber/bluetooth.lua.d/51-osterwyn-test.lua"
         export XDG_RUNTIME_DIR="$sound_dir/run" PIPEWIRE_RUNTIME_DIR="$sound_dir/run"
         export PULSE_SERVER="unix:$sound_dir/run/pulse/native"
         unset PIPEWIRE_REMOTE PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER
