@@ -10,7 +10,8 @@
 # be that sound: the same samples (correlation, level) over the whole run and
 # over the battle, with no gap or repeated block in the battle, a delay from
 # the frame that asks for a sound to its first sample at the sink of at most
-# 40 ms, and the volume click heard at once by the step the render takes.
+# 40 ms, the volume click heard at once by the step the render takes, and
+# the title's music at -23 to -16 LUFS with no true peak over -1 dBTP.
 # Every figure is printed. A stretch of the render played through the same
 # server with a deep buffer, at the quantum the game's stream set, shows
 # whether the server and the capture by themselves carry sound whole, so
@@ -132,7 +133,7 @@ latency="$(delay "$battle_lag")"
 echo "$smoke_name: delay from the frame to the sink $latency s in the battle," \
     "$(delay "$run_lag") s over the run, $(delay "$click_lag") s at the click"
 expect "$latency <= 0.040" "sounds reach the sink $latency s after their frame, more than 0.040 s"
-expect "$latency >= 0" "the sink heard sounds before their frame ($latency s): the clock origin or the stamp is off"
+expect "$latency >= 0" "the sink heard sounds $latency s before their place on the game's clock (the device ran ahead)"
 
 # measure FILE NAME FROM TO: the loudness figures of that stretch of FILE.
 measure() {
@@ -156,13 +157,18 @@ expect "$render_step <= -3" "the music did not fall in the render ($render_step 
 expect "$heard_step - $render_step <= 0.5 && $render_step - $heard_step <= 0.5" \
     "the music fell $heard_step dB as heard, $render_step dB in the render"
 
-# How loud the title's music and the battle are as heard.
+# How loud the title's music and the battle are as heard: the title at a
+# normal loudness for the defaults, neither with a peak over -1 dBTP.
 for part in title:"$title_at + 1":"$config_at":"$run_lag" battle:"$battle_at + 2":"$battle_end":"$battle_lag"; do
     IFS=: read -r name from to lag <<<"$part"
-    measure "$work/capture.wav" "$name" "$(stretch "$from + $lag / 44100")" "$(stretch "$to + $lag / 44100")" >/dev/null
-    echo "$smoke_name: the $name as heard: $(figure "$work/$name.loud" integrated_lufs) LUFS," \
-        "true peak $(figure "$work/$name.loud" true_peak_dbtp) dBTP, RMS $(figure "$work/$name.loud" rms_dbfs) dBFS"
+    loudness="$(measure "$work/capture.wav" "$name" "$(stretch "$from + $lag / 44100")" "$(stretch "$to + $lag / 44100")")"
+    peak="$(figure "$work/$name.loud" true_peak_dbtp)"
+    echo "$smoke_name: the $name as heard: $loudness LUFS, true peak $peak dBTP," \
+        "RMS $(figure "$work/$name.loud" rms_dbfs) dBFS"
+    expect "$peak <= -1" "the $name peaks at $peak dBTP as heard"
 done
+expect "$(figure "$work/title.loud" integrated_lufs) >= -23 && $(figure "$work/title.loud" integrated_lufs) <= -16" \
+    "the title's music is heard at $(figure "$work/title.loud" integrated_lufs) LUFS, not -23 to -16"
 
 # The server and the capture alone, at the quantum the game's stream set:
 # whether what went missing above was the game's.
