@@ -51,7 +51,8 @@ std::vector<const int*> StageBattleImages() {
 TEST(AssetManifestTest, QueuesAsManyLoadsAsTheLoadingScreenCounts) {
     int images = 0;
     for (const ImageManifestEntry& entry : ImageManifest()) images += entry.count;
-    EXPECT_EQ(images, 552);
+    // With the death screens of a session started on the setup, the story or the records.
+    EXPECT_EQ(images, 552 + 3);
     EXPECT_EQ(MusicManifest().size(), 11u);
     EXPECT_EQ(EffectManifest().size(), 54u);
 }

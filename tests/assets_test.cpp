@@ -39,6 +39,9 @@ const ExpectedImage kImages[] = {
     {"data\\Image\\bg\\aa_aa_02.png", {1280, 720}},
     {"data\\Image\\bg\\aa_bb_01.png", {1280, 720}},
     {"data\\Image\\bg\\gameover.png", {1280, 720}},
+    {"data\\Image\\bg\\gameover_records.png", {1280, 720}},
+    {"data\\Image\\bg\\gameover_setup.png", {1280, 720}},
+    {"data\\Image\\bg\\gameover_story.png", {1280, 720}},
     {"data\\Image\\bg\\m_a_00.png", {1280, 720}},
     {"data\\Image\\ch\\enemy\\e_20.png", {48, 48}},
     {"data\\Image\\ch\\enemy\\e_21.png", {48, 48}},
@@ -309,9 +312,11 @@ TEST_F(AssetsTest, EveryArchivedImageIsAccountedFor) {
 // The pictures that name keys have a pad form in each of their languages.
 TEST_F(AssetsTest, PicturesThatNameKeysHaveAPadFormInEachLanguage) {
     const char* const kNamingKeys[] = {
-        "data\\Image\\bg\\ClearBoard.png", "data\\Image\\bg\\HelpScreen.png",  "data\\Image\\bg\\HelpScreen_s.png",
-        "data\\Image\\bg\\gameover.png",   "data\\Image\\sys\\esc\\table.png", "data\\Image\\sys\\pop\\pop_00.png",
-        "data\\Image\\sys\\gameT.png",
+        "data\\Image\\bg\\ClearBoard.png",     "data\\Image\\bg\\HelpScreen.png",
+        "data\\Image\\bg\\HelpScreen_s.png",   "data\\Image\\bg\\gameover.png",
+        "data\\Image\\sys\\esc\\table.png",    "data\\Image\\sys\\pop\\pop_00.png",
+        "data\\Image\\sys\\gameT.png",         "data\\Image\\bg\\gameover_setup.png",
+        "data\\Image\\bg\\gameover_story.png", "data\\Image\\bg\\gameover_records.png",
     };
     const std::string padEnding = std::string(".") + kPadForm + ".png";
     for (const char* name : kNamingKeys) {
@@ -381,6 +386,65 @@ TEST_F(AssetsTest, EveryPausePanelLeavesTheSensitivityReadoutsPlaceClear) {
         EXPECT_EQ(lit, 0) << path;
     }
     EXPECT_GE(forms, 2) << "the panel and its pad form";
+}
+
+// Whether a board pixel is a panel's edge line (a lit slate over the dark backdrop).
+bool PanelEdge(const DecodedImage& image, int x, int y) {
+    const uint32_t pixel = image.pixels[size_t(y) * image.width + x];
+    return std::max({(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF}) >= 24;
+}
+
+struct Span {
+    int first = -1, last = -1;  // the outermost edge pixels found
+};
+
+// The outermost edges along a row from x `from` to the picture's right.
+Span RowEdges(const DecodedImage& image, int y, int from) {
+    Span span;
+    for (int x = from; x < image.width; ++x) {
+        if (!PanelEdge(image, x, y)) continue;
+        if (span.first < 0) span.first = x;
+        span.last = x;
+    }
+    return span;
+}
+
+// The result board's panels line up whatever it shows: each row of numbers
+// and the tray the new unlock emblems are laid in (from x 626, y 531, 98 px
+// apart, a 90 px square each, their hexagon 5..85 across and 10..80 down)
+// share their left and right edges; the tray keeps clear of the FINAL SCORE
+// row above it and holds six emblems whole.
+TEST_F(AssetsTest, TheResultBoardsPanelsLineUp) {
+    int forms = 0;
+    for (const std::string& path : reader_.Paths()) {
+        if (path.rfind("data/image/bg/clearboard.", 0) != 0) continue;
+        ++forms;
+        const auto bytes = reader_.Read(path);
+        const auto board = bytes ? DecodePng(*bytes, path) : std::nullopt;
+        ASSERT_TRUE(board) << path;
+        const int kRowYs[] = {119, 206, 293, 380, 467};  // where the game writes each row's digits
+        const int kTrayMiddle = 531 + 45;
+        const Span tray = RowEdges(*board, kTrayMiddle, 550);  // right of the tray's caption
+        for (int rowY : kRowYs) {
+            const Span row = RowEdges(*board, rowY + 24, 550);  // through the middle of the row
+            EXPECT_EQ(row.first, tray.first) << path << " row " << rowY;
+            EXPECT_EQ(row.last, tray.last) << path << " row " << rowY;
+        }
+        EXPECT_LE(tray.first, 626 + 5) << path;
+        EXPECT_GE(tray.last, 626 + 98 * 5 + 85) << path;
+        // Down the panels' left margins, below the FINAL SCORE row's words: its
+        // bottom edge, then the tray's top and bottom.
+        const int x = tray.first + 12;
+        std::vector<int> edges;
+        for (int y = 500; y < 700; ++y) {
+            if (PanelEdge(*board, x, y) && !PanelEdge(*board, x, y - 1)) edges.push_back(y);
+        }
+        ASSERT_GE(edges.size(), 3u) << path;
+        EXPECT_GE(edges[1] - edges[0], 8) << path << ": the tray touches the FINAL SCORE row";
+        EXPECT_LE(edges[1], 531 + 10) << path;
+        EXPECT_GE(edges[2], 531 + 80) << path;
+    }
+    EXPECT_GE(forms, 2) << "the board and its pad form";
 }
 
 // The player's teal (43, 216, 198): his ground ring and trim are drawn in it.

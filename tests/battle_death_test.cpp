@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/texts.h"
+#include "ui/story_screens.h"
 
 namespace {
 
@@ -104,6 +105,42 @@ TEST_F(DeathTest, DeathScreenIgnoresInputUntilFadedInThenReturnsToTheTitle) {
         EXPECT_TRUE(Requested(2)) << c.how;
         EXPECT_EQ(player.skillRunning, 0) << c.how;
     }
+}
+
+// A session started on the setup, the story or the record board (the game's
+// --free-battle, --story, --records) goes back there, at the screen's first
+// step, from a picture that says so; a plain start goes to the title.
+TEST_F(DeathTest, ReturnLeadsToTheSessionsHomeAtItsFirstStep) {
+    struct Case {
+        int32_t home;
+        int picture;
+        int setupStepAfter, missionStepAfter;  // both steps stand at 2 before
+    } cases[] = {
+        {SCENE_TITLE, assets.gameover, 2, 2},
+        {SCENE_BATTLE_SETUP, assets.gameoverHome[0], 0, 2},
+        {SCENE_MISSION_SELECT, assets.gameoverHome[1], 2, 0},
+        {SCENE_RECORD_BOARD, assets.gameoverHome[2], 2, 2},
+    };
+    for (const Case& c : cases) {
+        homeScene = c.home;
+        setupStep = missionStep = 2;  // as a battle chosen at the level step leaves them
+        PrepareDeath();
+        DieAndFade();
+        Frames(254);
+        PressOnce(KEY_RETURN);
+        Frame();
+        EXPECT_EQ(CountDraws(c.picture), 1) << c.home;
+        EXPECT_EQ(CountDraws(assets.gameover) + CountDraws(assets.gameoverHome[0]) +
+                      CountDraws(assets.gameoverHome[1]) + CountDraws(assets.gameoverHome[2]),
+                  1)
+            << c.home;
+        EXPECT_EQ(SceneId, c.home);
+        EXPECT_EQ(FadeLevel, 0) << c.home;
+        EXPECT_TRUE(Requested(2)) << c.home;
+        EXPECT_EQ(setupStep, c.setupStepAfter) << c.home;
+        EXPECT_EQ(missionStep, c.missionStepAfter) << c.home;
+    }
+    ResetStoryScreens();
 }
 
 TEST_F(DeathTest, DyingWhileTheClearCaptionRisesEndsOnTheDeathScreen) {

@@ -292,7 +292,7 @@ TEST_F(PadSnapshotTest, AAndBByScreen) {
         {"briefing", SCENE_BRIEFING, 0, 0, 1200, 0, kSpace + "left ", "right "},
         {"debriefing", SCENE_DEBRIEFING, 0, 0, 1200, 0, kSpace + "left ", "right "},
         {"battle", SCENE_BATTLE, 0, 0, 1200, 0, std::to_string(KEY_C) + " ", ""},
-        {"pause menu", SCENE_BATTLE, 1, 0, 1200, 0, "left ", "right "},
+        {"pause menu", SCENE_BATTLE, 1, 0, 1200, 0, "left ", std::to_string(KEY_ESCAPE) + " right "},  // resumes
         {"result board", SCENE_BATTLE, 0, 0, 1200, 1, kSpace + "left ", "right "},
         {"death screen", SCENE_BATTLE, 0, 0, 0, 0, kReturn + "left ", "right "},
         {"quit box", SCENE_TITLE, 0, 1, 1200, 0, kReturn + "left ", std::to_string(KEY_N) + " right "},

@@ -1,7 +1,8 @@
 // Scripted headless runs played with the pad alone: the launcher ticked and
 // confirmed, the title's Tutorial chosen, the battle moved, aimed and fired
-// in, paused with Start and left, the pad pulled out in battle, a free battle
-// chosen through its three steps, and the quit box answered with B, then A.
+// in, paused with Start and left, the pad pulled out in battle, B backing out
+// of the pause menu, a free battle chosen through its three steps, and the
+// quit box answered with B, then A.
 #include <cmath>
 #include <string>
 
@@ -111,6 +112,23 @@ TEST_F(PadScriptTest, QuitBoxAnsweredWithBThenA) {
     EXPECT_EQ(IntField(run.dumps.at(120), "quitRequested"), 1);
     EXPECT_EQ(run.dumps.count(121), 0u) << "the program ends after the frame that said yes";
     EXPECT_TRUE(fs::exists(workDir_ / "Save.dat"));
+}
+
+// B backs out of the pause menu as Escape does; held on into the battle, it
+// neither pauses again nor switches the weapon (its right click there).
+TEST_F(PadScriptTest, BResumesFromThePauseMenu) {
+    // After the start caption, when the weapons answer.
+    const std::string script =
+        Pad(1, "connect") + Tap(300, "start") + Pad(320, "button b down") + Pad(340, "button b up");
+    const RunResult run = Run("--start tutorial --frames 350 --dump-at 300,319,320,321,339", script);
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(IntField(run.dumps.at(319), "pauseMenuOpen"), 1) << "Start paused";
+    EXPECT_EQ(IntField(run.dumps.at(320), "pauseMenuOpen"), 0) << "B resumed";
+    EXPECT_EQ(IntField(run.dumps.at(320), "FadeLevel"), 200);
+    // The overlays run after the frame's sound dispatcher: the next frame's plays it.
+    EXPECT_TRUE(SoundPlayed(run.dumps.at(321), "effect 3")) << "with the back sound";
+    EXPECT_EQ(IntField(run.dumps.at(339), "pauseMenuOpen"), 0);
+    EXPECT_EQ(IntField(run.dumps.at(339), "activeSlot"), IntField(run.dumps.at(300), "activeSlot"));
 }
 
 // The same pad play recorded and played back: the same frames, to the cursor.

@@ -5,6 +5,7 @@
 #include "shell/main_loop.h"
 
 #include "menu_test_support.h"
+#include "ui/story_screens.h"
 #include "ui/widgets.h"
 
 #include <filesystem>
@@ -61,6 +62,34 @@ TEST_F(PauseMenuTest, EachButtonActsOnItsClick) {
         EXPECT_EQ(quitConfirmOpen, c.quitOpen) << "y " << c.y;
         EXPECT_TRUE(Requested(kSoundBack)) << "y " << c.y;
     }
+}
+
+// Giving the battle up leads to the session's home: the title after a plain
+// start, the screen a start option named otherwise, at its first step.
+TEST_F(PauseMenuTest, ReturnLeadsToTheSessionsHome) {
+    struct Case {
+        int32_t home;
+        int setupStepAfter, missionStepAfter;  // both steps stand at 2 before
+    } cases[] = {
+        {SCENE_TITLE, 2, 2},
+        {SCENE_BATTLE_SETUP, 0, 2},
+        {SCENE_MISSION_SELECT, 2, 0},
+        {SCENE_RECORD_BOARD, 2, 2},
+    };
+    for (const Case& c : cases) {
+        homeScene = c.home;
+        SceneId = SCENE_BATTLE;
+        setupStep = missionStep = 2;
+        PointAt(100, 130);
+        LeftClick();
+        Frame(RunPauseMenu);
+        EXPECT_EQ(SceneId, c.home);
+        EXPECT_EQ(FadeLevel, 0) << c.home;
+        EXPECT_TRUE(Requested(kSoundBack)) << c.home;
+        EXPECT_EQ(setupStep, c.setupStepAfter) << c.home;
+        EXPECT_EQ(missionStep, c.missionStepAfter) << c.home;
+    }
+    ResetStoryScreens();
 }
 
 // The skill of position class 1 slows every frame to 25 ms; leaving the battle

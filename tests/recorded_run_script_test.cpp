@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "platform/run_items.h"
 #include "replay_run_support.h"
 #include "shell/run_file.h"
@@ -163,6 +164,31 @@ std::string EditedRecording(const std::string& bytes) {
     return EditedRecording(bytes, 400, Items({100, 0}, kItemMouse).Text());
 }
 
+// A session's home is part of what its recording knows: a battle given up
+// through the pause menu leads to the free-battle setup when played back too;
+// the same recording told it had no home (as recordings from before homes
+// were) goes to the title instead, and so no longer plays as recorded.
+TEST_F(RecordedRunTest, ASessionsHomeTravelsWithItsRecording) {
+    std::ofstream(Path("script.txt")) << "10 press escape\n20 mouse 100 130\n30 click left\n";
+    const std::string dumps = " --dump-at 29,30 --frames 40";
+    const Played recorded = Run("--start battle:0,0,0,1 --home setup --script " + Path("script.txt").string() +
+                                    " --record " + Path("run.osr").string() + dumps,
+                                "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.errors;
+    ASSERT_EQ(recorded.lines.size(), 2u);
+    EXPECT_TRUE(Has(recorded.lines[0], "\"SceneId\":4,"));
+    EXPECT_TRUE(Has(recorded.lines[1], "\"SceneId\":3,")) << "the setup, the session's home";
+    const Played played = Run("--play " + Path("run.osr").string() + dumps, "played");
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_EQ(played.lines, recorded.lines);
+
+    WriteBytes(Path("homeless.osr"),
+               EditedRecording(ReadBytes(Path("run.osr")), 0, "", [](RunHeader& h) { h.options.home = SCENE_TITLE; }));
+    const Played homeless = Run("--play " + Path("homeless.osr").string() + dumps, "homeless");
+    EXPECT_EQ(homeless.status, 1) << homeless.errors;
+    EXPECT_TRUE(Has(homeless.errors, "scene")) << homeless.errors;
+}
+
 TEST_F(RecordedRunTest, BadRecordingsEachGiveTheirLine) {
     const std::string golden = ReadBytes(Golden("story"));
     ASSERT_GT(golden.size(), 1000u);
@@ -259,6 +285,8 @@ TEST_F(RecordedRunTest, ValuesNoDeviceGivesAreDamageAtTheirFrame) {
          "the recording's header is damaged"},
         {"no such screen after the logos",
          EditedRecording(golden, 0, "", [](RunHeader& h) { h.options.sceneAfterLogos = -7; }), 2,
+         "the recording's header is damaged"},
+        {"no such home", EditedRecording(golden, 0, "", [](RunHeader& h) { h.options.home = SCENE_BATTLE; }), 2,
          "the recording's header is damaged"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 int32_t SceneId = SCENE_LOGO;
 int32_t FadeLevel = -90;
 int32_t sceneAfterLogos = SCENE_TITLE;
+int32_t homeScene = SCENE_TITLE;
 
 int pauseMenuOpen = 0;
 int quitConfirmOpen = 0;
@@ -33,6 +34,7 @@ void ResetAppState() {
     SceneId = SCENE_LOGO;
     FadeLevel = -90;
     sceneAfterLogos = SCENE_TITLE;
+    homeScene = SCENE_TITLE;
     pauseMenuOpen = 0;
     quitConfirmOpen = 0;
     quitRequested = 0;

@@ -22,6 +22,10 @@ extern int32_t FadeLevel;  // 255 fully visible, 0 (or less) fully black; starts
 
 // Where the logos hand over: the title, or the screen a start option named.
 extern int32_t sceneAfterLogos;
+// The screen this session treats as its home: the title, or the screen a
+// start option named. A battle lost or given up returns there, so a session
+// started on the free battles or the story keeps its way back to them.
+extern int32_t homeScene;
 
 extern int pauseMenuOpen;
 extern int quitConfirmOpen;

@@ -30,6 +30,7 @@ struct AssetTable {
     int aa_aa_02, HelpScreen, HelpScreen_s;
     int stageBackground[7];
     int gameover;
+    int gameoverHome[3];  // the death screen leading back to the setup, the story, the record board
     int Button_Title[4];
     int Button_Title_Table[4];
     int Button_Title_Hitbox;

@@ -37,6 +37,17 @@ struct KnownPointer {
 };
 KnownPointer pointer_;
 
+// The window out of the front: the pointer is not the game's. Back in front,
+// it is put back under the game's cursor, and SDL's idea of it is taken up
+// again once the move has reached it (or a few frames later, should it never).
+struct PointerAway {
+    bool away = false;
+    int settlingReads = 0;
+    int windowX = 0, windowY = 0;  // where it was put back
+};
+PointerAway away_;
+constexpr int kSettlingReads = 10;
+
 bool Live() { return Platform().initialised && !Platform().headless; }
 
 // Sees every press as SDL queues it, however soon it is released.
@@ -82,6 +93,22 @@ void GameToWindow(int x, int y, int* windowX, int* windowY) {
     *windowY = static_cast<int>(std::floor(picture.y + (y + 0.5f) * picture.h / height));
 }
 
+void PutPointer(int x, int y) {
+    GameToWindow(x, y, &away_.windowX, &away_.windowY);
+    SDL_WarpMouseInWindow(Platform().window, away_.windowX, away_.windowY);
+    pointer_ = {true, x, y};
+}
+
+// Whether the game's cursor stands for the pointer in this reading.
+bool KeepsGameCursor(int windowX, int windowY) {
+    if (!pointer_.known) return false;
+    if (away_.away) return true;
+    if (away_.settlingReads == 0) return false;
+    const bool arrived = windowX == away_.windowX && windowY == away_.windowY;
+    away_.settlingReads = arrived ? 0 : away_.settlingReads - 1;
+    return !arrived;
+}
+
 }  // namespace
 
 void ReadInputDevices(InputSnapshot& now) {
@@ -96,6 +123,12 @@ void ReadInputDevices(InputSnapshot& now) {
     ReadLiveKeys(now.keys);
     int windowX = 0, windowY = 0;
     const Uint32 state = SDL_GetMouseState(&windowX, &windowY);
+    if (KeepsGameCursor(windowX, windowY)) {
+        now.mouseX = pointer_.x;
+        now.mouseY = pointer_.y;
+        now.buttons = 0;
+        return;
+    }
     WindowToGame(windowX, windowY, &now.mouseX, &now.mouseY);
     pointer_ = {true, now.mouseX, now.mouseY};
     const bool left = taps_.Down(TapLatch::kLeftButton, (state & SDL_BUTTON_LMASK) != 0);
@@ -107,15 +140,24 @@ void MoveDeviceMouse(int x, int y) {
     scripted_.mouseX = x;
     scripted_.mouseY = y;
     if (!Live() || (pointer_.known && pointer_.x == x && pointer_.y == y)) return;
-    int windowX = 0, windowY = 0;
-    GameToWindow(x, y, &windowX, &windowY);
-    SDL_WarpMouseInWindow(Platform().window, windowX, windowY);
-    pointer_ = {true, x, y};
+    if (away_.away) {
+        pointer_ = {true, x, y};  // the pad may move the game's cursor meanwhile
+        return;
+    }
+    PutPointer(x, y);
+}
+
+void PointerFocusChanged(bool focused) {
+    away_.away = !focused;
+    if (!focused || !pointer_.known) return;
+    PutPointer(pointer_.x, pointer_.y);
+    away_.settlingReads = kSettlingReads;
 }
 
 void StartPressWatch() {
     taps_ = TapLatch{};
     pointer_ = KnownPointer{};
+    away_ = PointerAway{};
     SDL_DelEventWatch(WatchPresses, nullptr);
     SDL_AddEventWatch(WatchPresses, nullptr);
 }

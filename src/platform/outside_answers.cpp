@@ -421,6 +421,10 @@ void SleepMilliseconds(int milliseconds) {
     DeviceSleep(milliseconds);
 }
 
+int PaceMilliseconds() { return DeviceClockMs(); }
+
+void PaceSleep(int milliseconds) { DeviceSleep(milliseconds); }
+
 int PendingLoads() {
     const int pending = Answer(AnswerKind::PendingLoads, 0, DevicePendingLoads);
     // Images a frame may measure must be there as they were when recorded.

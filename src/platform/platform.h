@@ -169,6 +169,11 @@ MemoryUse PlatformMemoryUse();
 // ---- Time and chance ----
 int NowMilliseconds();
 void SleepMilliseconds(int milliseconds);
+// The clock and the sleep of a wait that is no part of the play (the
+// launcher's frame pace): the devices' own, never kept in a recording nor
+// taken from one, so recordings made before such a wait existed still play.
+int PaceMilliseconds();
+void PaceSleep(int milliseconds);
 int RandomUpTo(int n);  // uniform over 0..n inclusive
 
 // ---- The player's files (Save.dat and its copy) ----

@@ -29,6 +29,16 @@ WindowRecord& Asked() { return Platform().asked; }
 // A recording is shown in a window the viewer can leave and close.
 bool ShowingRecording() { return OutsideAnswerMode() == AnswerMode::Playing; }
 
+// Whether the window is in front; until the window manager says otherwise, it is.
+bool windowFocused_ = true;
+
+// The pointer stays inside the game window as asked, but only while the window
+// is in front: a player who switches to another window takes the pointer along.
+void ApplyPointerConfinement() {
+    const bool confine = Asked().cursorConfined && windowFocused_ && !ShowingRecording();
+    SDL_SetWindowGrab(Platform().window, confine ? SDL_TRUE : SDL_FALSE);
+}
+
 Uint32 FullScreenFlag() { return Asked().windowed || ShowingRecording() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 // The back buffer and SDL's software renderer on it (lines and text).
@@ -79,7 +89,7 @@ bool StartWindow() {
     if (!Platform().window) return false;
     ApplyIcon();
     if (!StartPresenter(Platform().window, Asked().waitForVSync)) return false;
-    SDL_SetWindowGrab(Platform().window, Asked().cursorConfined && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
+    ApplyPointerConfinement();
     SDL_ShowCursor(Asked().cursorShown ? SDL_ENABLE : SDL_DISABLE);
     return true;
 }
@@ -184,7 +194,15 @@ void SetSingleInstance(int on) { Asked().singleInstance = on != 0; }
 
 void SetCursorConfined(int on) {
     Asked().cursorConfined = on != 0;
-    if (Live()) SDL_SetWindowGrab(Platform().window, on && !ShowingRecording() ? SDL_TRUE : SDL_FALSE);
+    if (Live()) ApplyPointerConfinement();
+}
+
+void WindowFocusChanged(bool focused) {
+    if (focused == windowFocused_) return;
+    windowFocused_ = focused;
+    if (!Live()) return;
+    ApplyPointerConfinement();
+    PointerFocusChanged(focused);
 }
 
 void SetCloseButtonRaisesFlag(int on) { Asked().closeButtonRaisesFlag = on != 0; }
@@ -200,6 +218,7 @@ void ShowMouseCursor(int show) {
 
 void ResetWindow() {
     Asked() = WindowRecord{};
+    windowFocused_ = true;
     Platform().presentedFrames = 0;
     ResetWindowEvents();
     ResetFrameTimes();

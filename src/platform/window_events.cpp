@@ -48,6 +48,8 @@ void HandleEvent(const SDL_Event& event) {
     HandlePadEvent(event);
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) RaiseClose();
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowFocusChanged(false);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowFocusChanged(true);
     if (LosesPicture(event.window.event)) RepaintWholeWindow();
 }
 

@@ -9,3 +9,7 @@ void InstallEndSignals();
 // A SIGTERM or SIGINT came since the start (or the last reset).
 bool EndSignalReceived();
 void ResetWindowEvents();
+
+// The window came to the front or left it (window.cpp): the pointer is
+// confined to it, as asked, only while it is in front.
+void WindowFocusChanged(bool focused);

@@ -259,6 +259,13 @@ const ImageManifestEntry kImages[] = {
     Image(R"(data\Image\sys\Blur_b.png)", &a.skillTint[2]),
     Image(R"(data\Image\sys\Blur_g.png)", &a.skillTint[3]),
     Image(R"(data\Image\sys\Blur_r.png)", &a.skillTint[4]),
+
+    // The death screen of a session started on the setup, the story or the
+    // record board: Return leads back there. Last, so that the handles above
+    // stay what they always were.
+    Image(R"(data\Image\bg\gameover_setup.png)", &a.gameoverHome[0]),
+    Image(R"(data\Image\bg\gameover_story.png)", &a.gameoverHome[1]),
+    Image(R"(data\Image\bg\gameover_records.png)", &a.gameoverHome[2]),
 };
 
 const SoundManifestEntry kMusic[] = {

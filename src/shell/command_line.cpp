@@ -26,7 +26,9 @@ constexpr SceneOption kSceneOptions[] = {
 bool ApplySceneOption(std::string_view arg, CommandLine& line) {
     for (const SceneOption& option : kSceneOptions) {
         if (arg != option.name) continue;
+        // The screen the session starts on is its home too.
         line.start.sceneAfterLogos = option.scene;
+        line.start.home = option.scene;
         return true;
     }
     return false;
@@ -100,6 +102,8 @@ std::string GameUsage() {
            "  --free-battle   go from the logos straight to the free-battle setup\n"
            "  --story         go from the logos straight to the story missions\n"
            "  --records       go from the logos straight to the record board\n"
+           "                  (with one of these three, Return on the death screen and the pause\n"
+           "                  menu's return to the title lead back to that screen instead)\n"
            "  --stats         print frame-time statistics when the game ends\n"
            "  --data FILE     read the data archive FILE instead of data.VUZOdE\n"
            "  --record FILE   play as usual and keep the whole session in FILE\n"

@@ -5,6 +5,7 @@
 #include "core/pad_input.h"
 #include "core/settings.h"
 #include "platform/platform.h"
+#include "shell/main_loop.h"
 #include "shell/pad_context.h"
 #include "shell/program_stop.h"
 
@@ -65,6 +66,7 @@ void RunLauncher() {
             RequestProgramStop();
             break;
         }
+        const int frameStart = PaceMilliseconds();
         SampleLauncherPad(BoxUnderPointer() >= 0);
         SampleInput();
         SampleKeys();
@@ -72,7 +74,11 @@ void RunLauncher() {
         ApplyBoxClick(choices);
         DrawLauncher(panel, checkMark, choices);
         confirmed = LauncherConfirmed();
-        if (!confirmed) FlipScreen();
+        if (confirmed) break;
+        FlipScreen();
+        // Waiting for a choice at the main loop's pace rather than as fast as
+        // the machine allows, which kept a core busy for nothing.
+        PaceSleep(FrameSleepMs(PaceMilliseconds() - frameStart, MinimumFrameMs()));
     }
     if (!confirmed) return;  // window closed: the settings keep their values
 

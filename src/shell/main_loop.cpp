@@ -100,6 +100,7 @@ int32_t DirectStartScene(StartScene start) {
 
 void EnterStartScene(const StartOptions& options) {
     sceneAfterLogos = options.sceneAfterLogos;
+    homeScene = options.home;
     if (options.start == StartScene::Launcher) return;
     loadingActive = 0;
     ApplyVolumes();
@@ -194,11 +195,12 @@ void PaceFrame() {
 
 bool StartOptionsInRange(const StartOptions& options) {
     const auto within = [](int value, int high) { return value >= 0 && value <= high; };
-    const int after = options.sceneAfterLogos;
-    const bool handOver = after == SCENE_TITLE || after == SCENE_BATTLE_SETUP || after == SCENE_MISSION_SELECT ||
-                          after == SCENE_RECORD_BOARD;
+    const auto homeLike = [](int scene) {
+        return scene == SCENE_TITLE || scene == SCENE_BATTLE_SETUP || scene == SCENE_MISSION_SELECT ||
+               scene == SCENE_RECORD_BOARD;
+    };
     return within(options.stage, 6) && within(options.loadout, 11) && within(options.level, 3) &&
-           within(options.mode, 2) && handOver;
+           within(options.mode, 2) && homeLike(options.sceneAfterLogos) && homeLike(options.home);
 }
 
 int MinimumFrameMs() {

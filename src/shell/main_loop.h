@@ -22,10 +22,12 @@ struct StartOptions {
     int level = 0;
     int mode = 0;
     int sceneAfterLogos = 1;  // the screen the logos hand over to (SCENE_TITLE)
+    int home = 1;             // where a lost or abandoned battle returns (SCENE_TITLE)
 };
 
 // Whether every option names something the game has: stage 0..6, loadout
-// 0..11, level 0..3, mode 0..2, and a screen the logos can hand over to.
+// 0..11, level 0..3, mode 0..2, and screens the logos can hand over to and a
+// session can have for its home.
 bool StartOptionsInRange(const StartOptions& options);
 
 // Start-up, the main loop and the end: 0 after a normal end, -1 when the

@@ -30,12 +30,19 @@ int GoOnKey() {
     }
 }
 
+// The key that says no or backs out: N in the quit box; Escape in the pause
+// menu, which resumes the battle as Escape does there.
+int NoKey() {
+    if (quitConfirmOpen == 1) return KEY_N;
+    return BattleScene() && pauseMenuOpen == 1 ? KEY_ESCAPE : 0;
+}
+
 PadContext GameContext() {
     PadContext context = CursorContext();
     context.runningBattle =
         BattleScene() && pauseMenuOpen == 0 && quitConfirmOpen == 0 && player.health > 0 && battle.battleOver == 0;
     context.goOnKey = GoOnKey();
-    context.noKey = quitConfirmOpen == 1 ? KEY_N : 0;
+    context.noKey = NoKey();
     context.playerX = player.x;
     context.playerY = player.y;
     context.cursorTop = CursorTopLimit();

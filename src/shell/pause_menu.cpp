@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/sound_control.h"
 #include "platform/platform.h"
+#include "ui/session_home.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -22,10 +23,9 @@ void DrawPauseButton(int index, int image) { DrawImage(24, 125 + 40 * index, ima
 void ApplyPauseButton(int index) {
     switch (index) {
         case 0:  // abandon the battle
-            FadeLevel = 0;
-            SceneId = SCENE_TITLE;
+            ReturnHome();
             // The skill ends with the battle: its slower frame pace must not follow
-            // the player to the title.
+            // the player out of it.
             player.skillRunning = 0;
             break;
         case 1: quitConfirmOpen = 1; break;

@@ -58,6 +58,12 @@ bool ReadOptions(ItemReader& in, StartOptions& options) {
     return !in.Failed() && StartOptionsInRange(options);
 }
 
+// Recordings from before a session kept its home have none: the title.
+int ReadHome(ItemReader& in) {
+    const int64_t home = in.Signed();
+    return home >= INT32_MIN && home <= INT32_MAX ? static_cast<int>(home) : -1;
+}
+
 bool ReadHeader(std::string_view payload, RunHeader& header) {
     ItemReader in(payload);
     header.gameVersion = std::string(in.Bytes());
@@ -67,7 +73,8 @@ bool ReadHeader(std::string_view payload, RunHeader& header) {
     header.saveBytes = std::string(in.Bytes());
     if (!ReadOptions(in, header.options)) return false;
     if (!in.AtEnd()) header.language = std::string(in.Bytes());
-    return !in.Failed() && IsFormName(header.language);
+    if (!in.AtEnd()) header.options.home = ReadHome(in);
+    return !in.Failed() && IsFormName(header.language) && StartOptionsInRange(header.options);
 }
 
 // Whether a block's frames are whole: each its items and an end byte, and
@@ -97,6 +104,9 @@ std::string EncodeRunHeader(const RunHeader& header) {
     payload.Bytes(header.saveBytes);
     WriteOptions(payload, header.options);
     payload.Bytes(header.language);
+    // Only a session with a home of its own says so, so that a plain start's
+    // recording stays as it always was.
+    if (header.options.home != StartOptions{}.home) payload.Signed(header.options.home);
     ItemWriter out;
     out.Text().append(kMagic);
     out.Word(header.formatVersion);

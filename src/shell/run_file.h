@@ -29,7 +29,7 @@ struct RunHeader {
     uint64_t seed = 0;             // the chance seed
     bool hadSave = false;          // a Save.dat was there at the start
     std::string saveBytes;         // its bytes
-    StartOptions options;          // what the game was started with
+    StartOptions options;          // what the game was started with (older recordings: no home, the title)
     std::string language = "ja";   // the language of the player's words (older recordings: none, Japanese)
 };
 

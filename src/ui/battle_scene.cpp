@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "ui/battle_render.h"
 #include "ui/result_board.h"
+#include "ui/session_home.h"
 #include "ui/tutorial.h"
 
 namespace {
@@ -108,7 +109,7 @@ void ShowDeathScreen() {
     player.skillRunning = 0;
     player.skillWasRunning = 0;
     if (FadeLevel < 255) FadeLevel += 1;
-    DrawImage(0, 0, assets.gameover, 1);
+    DrawImage(0, 0, DeathScreenPicture(), 1);
     DrawDeathStatistics();
     if (FadeLevel != 255) {
         SetBlendMode(BLEND_ALPHA, 255 - FadeLevel);
@@ -118,8 +119,7 @@ void ShowDeathScreen() {
     }
     if (RightClicked() || KeyPressed(KEY_RETURN)) {
         RequestSound(kSoundConfirm);
-        SceneId = SCENE_TITLE;
-        FadeLevel = 0;
+        ReturnHome();
         player.skillRunning = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "enemy/enemy_types.h"
 #include "platform/platform.h"
 #include "ui/render_steps.h"
+#include "ui/session_home.h"
 
 namespace {
 
@@ -19,20 +20,48 @@ void Add(std::vector<int>& images, std::span<const int> handles) {
 // What every battle draws, whatever its stage and loadout.
 void AddCommonBattlePictures(std::vector<int>& images) {
     const AssetTable& a = assets;
-    for (const int image : {a.Black,          a.EnemyHpBar,    a.Reloading,
-                            a.ReloadingBar,   a.ReloadingBar2, a.ReloadingBar3,
-                            a.ReloadingBar4,  a.Empty,         a.Bullet,
-                            a.SIGHT03,        a.Cursor00,      a.Cursor01,
-                            a.expl_eff,       a.eff_item,      a.item_ar,
-                            a.item_hg,        a.item_mag,      a.item_sg,
-                            a.item_sr,        a.gameT,         a.TimeCrack,
-                            a.Timeup,         a.StartCut,      a.CompleteCut,
-                            a.ClearBoard,     a.ComboTable,    a.Thumb_Equip,
-                            a.Case_A,         a.Case_B,        a.GrHBloodStain,
-                            a.DamEff_b,       a.BlackScreen,   a.BlackScreen_noise,
-                            a.Gauge_Health_a, a.Gauge_Skill_a, a.Gauge_Skill_b,
-                            a.gameover,       a.pause,         a.table,
-                            a.button00,       a.button01,      a.pop_01}) {
+    for (const int image : {a.Black,
+                            a.EnemyHpBar,
+                            a.Reloading,
+                            a.ReloadingBar,
+                            a.ReloadingBar2,
+                            a.ReloadingBar3,
+                            a.ReloadingBar4,
+                            a.Empty,
+                            a.Bullet,
+                            a.SIGHT03,
+                            a.Cursor00,
+                            a.Cursor01,
+                            a.expl_eff,
+                            a.eff_item,
+                            a.item_ar,
+                            a.item_hg,
+                            a.item_mag,
+                            a.item_sg,
+                            a.item_sr,
+                            a.gameT,
+                            a.TimeCrack,
+                            a.Timeup,
+                            a.StartCut,
+                            a.CompleteCut,
+                            a.ClearBoard,
+                            a.ComboTable,
+                            a.Thumb_Equip,
+                            a.Case_A,
+                            a.Case_B,
+                            a.GrHBloodStain,
+                            a.DamEff_b,
+                            a.BlackScreen,
+                            a.BlackScreen_noise,
+                            a.Gauge_Health_a,
+                            a.Gauge_Skill_a,
+                            a.Gauge_Skill_b,
+                            DeathScreenPicture(),
+                            a.pause,
+                            a.table,
+                            a.button00,
+                            a.button01,
+                            a.pop_01}) {
         images.push_back(image);
     }
     Add(images, a.shotImage), Add(images, a.Muzzleflash), Add(images, a.expl_160x160), Add(images, a.Ene_HitEff);

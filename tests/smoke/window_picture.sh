@@ -21,10 +21,7 @@ mode="${4:-windowed}"
 [ "$mode" = scaled ] && smoke_name=window_picture_scaled
 
 require_x_tools
-if ! command -v import >/dev/null; then
-    echo "$smoke_name: skipped (ImageMagick is not installed)"
-    exit 0
-fi
+require_tool import ImageMagick
 if [ "$mode" = scaled ]; then
     start_x 1920x1200
     times=3 per=2 top=60  # the picture's scale, 3/2, and its place on the screen
@@ -91,12 +88,7 @@ if [ "$mode" = scaled ]; then
     exit 0
 fi
 
-# The window has no alpha channel; the replay's is all opaque.
-differing="$(compare -metric AE "$work/window.png" "$work/replay.png" -alpha off null: 2>&1)"
-if [ "$differing" != "0" ]; then
-    cp "$work/window.png" "$work/replay.png" "$(dirname "$game")/" 2>/dev/null
-    fail "the window differs from the replay in ${differing} pixels (window.png and replay.png kept beside the game)"
-fi
+expect_same_picture "$work/window.png" "$work/replay.png" "the window"
 quit_through_quit_box
 expect_shared_pixels
 echo "$smoke_name: passed"

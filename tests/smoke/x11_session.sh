@@ -13,6 +13,13 @@ require_x_tools() {
     fi
 }
 
+# require_tool COMMAND PACKAGE: exits 0 (skipped) when COMMAND is missing.
+require_tool() {
+    command -v "$1" >/dev/null && return 0
+    echo "$smoke_name: skipped ($2 is not installed)"
+    exit 0
+}
+
 work=""
 xvfb_pid=""
 game_pid=""
@@ -150,6 +157,28 @@ quit_through_quit_box() {
     [ "$status" -eq "$expected" ] || fail "the game ended with status $status: $(tail -3 "$work/game.log")"
 }
 
+# recorded_state REPLAY ARCHIVE RECORDING: what the real game shows now, read
+# from its recording (--record) as far as it is flushed: the playback stops
+# where the flushed part ends (with status 1), and its last dump is that state.
+recorded_state() {
+    local folder="$work/probe"
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    { "$1" --data "$2" --workdir "$folder" --play "$3" --dump-every 15 2>/dev/null || true; } | tail -1
+}
+
+# expect_same_picture SHOWN EXPECTED WHAT: the window's capture equals the
+# replay's screenshot pixel for pixel (the window has no alpha channel; the
+# replay's is all opaque); both are kept beside GAME when they differ.
+expect_same_picture() {
+    local differing
+    differing="$(compare -metric AE "$1" "$2" -alpha off null: 2>&1)"
+    if [ "$differing" != "0" ]; then
+        cp "$1" "$2" "$(dirname "$game")/" 2>/dev/null
+        fail "$3 differs from the replay's in ${differing} pixels ($(basename "$1") and $(basename "$2") kept beside the game)"
+    fi
+}
+
 # expect_save_dat FILE: the options and records file, whole.
 expect_save_dat() {
     [ -f "$1" ] || fail "no Save.dat was written at $1"
@@ -158,18 +187,9 @@ expect_save_dat() {
     [ "$size" -eq 158 ] || fail "$1 has $size bytes, not 158"
 }
 
-# What the real game shows now, read from the recording flushed so far (the
-# game started with --record $recording; $replay and $archive set by the
-# test): its playback stops where the flushed part ends, and its last dump is
-# that state.
-probe() {
-    local folder="$work/probe"
-    rm -rf "$folder"
-    mkdir -p "$folder"
-    # It ends with 1 there, having played the part that is whole.
-    { "$replay" --data "$archive" --workdir "$folder" --play "$recording" --dump-every 15 2>/dev/null || true; } |
-        tail -1
-}
+# What the real game shows now (the game started with --record $recording;
+# $replay and $archive set by the test), and its scene.
+probe() { recorded_state "$replay" "$archive" "$recording"; }
 scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
 
 wait_for_scene() {

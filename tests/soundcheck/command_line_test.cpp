@@ -35,7 +35,6 @@ std::vector<std::string> Keys(const std::string& text) {
 class SoundcheckCommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = TestFolder("command_line");
         std::string error;
         render = (folder / "render.wav").string();
         capture = (folder / "capture.wav").string();
@@ -46,7 +45,7 @@ protected:
                                          soundcheck::SampleFormat::kPcm16, error));
         ASSERT_TRUE(soundcheck::WriteWav(mono, Sine(1, 997, -20, 1, 1), soundcheck::SampleFormat::kPcm16, error));
     }
-    std::filesystem::path folder;
+    TestFolder folder{"command_line"};
     std::string render, capture, mono;
 };
 

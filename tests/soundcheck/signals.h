@@ -96,13 +96,27 @@ inline Sound WithRepeat(Sound sound, double seconds, long frames) {
     return sound;
 }
 
-// A fresh folder per test under the system's temporary folder.
-inline std::filesystem::path TestFolder(const std::string& name) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("osterwyn_soundcheck_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// A fresh folder per test under the system's temporary folder, removed with
+// everything in it when the test is done.
+class TestFolder {
+public:
+    explicit TestFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("osterwyn_soundcheck_" + name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
 
 }  // namespace soundcheck_test

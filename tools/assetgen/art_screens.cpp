@@ -282,8 +282,13 @@ void MakePortrait(AssetSink& sink) {
 }
 
 // Result board rows: label y matches the number rows the game draws.
+// The board's panels share their left and right edges: the rows of numbers
+// and, under them, the tray of new unlocks, wide enough for its sixth emblem.
+constexpr double kBoardPanelLeft = 560, kBoardPanelRight = 1208;
+constexpr double kBoardRowTop = -8, kBoardRowHeight = 64;  // from a row's y
+
 void BoardRow(cairo_t* cr, double y, const char* label, const char* sub, const char* leftUnit, const char* rightUnit) {
-    ChamferPath(cr, 560, y - 8, 640, 64, 8);
+    ChamferPath(cr, kBoardPanelLeft, y + kBoardRowTop, kBoardPanelRight - kBoardPanelLeft, kBoardRowHeight, 8);
     SetColour(cr, palette::kVoid, 0.55);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1);
@@ -312,11 +317,14 @@ void LevelFactorSigns(Canvas& canvas) {
 
 // The game lays this battle's new unlock emblems from (626, 531) rightwards, 98 px
 // apart; empty sockets stand in their places, so a battle that earned nothing
-// shows an empty tray rather than a heading over nothing.
+// shows an empty tray rather than a heading over nothing. The emblems' hexagons
+// fill their 90 px squares from y 541 to 611 (their glow 5 px further), so the
+// tray keeps clear of the FINAL SCORE row above it and lines up with the rows.
 void UnlockTray(cairo_t* cr) {
     constexpr int kSockets = 6, kIconSize = 90, kStep = 98;
     constexpr double kLeft = 626, kTop = 531;
-    ChamferPath(cr, kLeft - 12, kTop - 6, kSockets * kStep + 12, kIconSize + 12, 8);
+    constexpr double kTrayTop = 533, kTrayBottom = 619;
+    ChamferPath(cr, kBoardPanelLeft, kTrayTop, kBoardPanelRight - kBoardPanelLeft, kTrayBottom - kTrayTop, 8);
     SetColour(cr, palette::kVoid, 0.9);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1);
@@ -337,8 +345,9 @@ void UnlockTray(cairo_t* cr) {
         cairo_stroke(cr);
     }
     cairo_set_dash(cr, nullptr, 0, 0);
-    DrawText(cr, "NEW UNLOCKS", 596, 568, {12, palette::kTeal, true, 2, Align::Right});
-    DrawText(cr, "新規解放", 596, 586, {11, palette::kTextMuted, false, 2, Align::Right});
+    // Its caption stands outside, left of the tray, as the rows' labels stand in theirs.
+    DrawText(cr, "NEW UNLOCKS", kBoardPanelLeft - 14, 572, {12, palette::kTeal, true, 2, Align::Right});
+    DrawText(cr, "新規解放", kBoardPanelLeft - 14, 590, {11, palette::kTextMuted, false, 2, Align::Right});
 }
 
 void MakeClearBoard(AssetSink& sink, Prompts prompts) {
@@ -352,7 +361,7 @@ void MakeClearBoard(AssetSink& sink, Prompts prompts) {
     cairo_set_line_width(cr, 2);
     SetColour(cr, palette::kTeal);
     cairo_move_to(cr, 80, 90.5);
-    cairo_line_to(cr, 1200, 90.5);
+    cairo_line_to(cr, kBoardPanelRight, 90.5);
     cairo_stroke(cr);
     BoardRow(cr, 119, "SCORE", "戦闘スコア", nullptr, "pt");
     BoardRow(cr, 206, "KILL RATE", "撃破率", "%", "pt");
@@ -420,7 +429,21 @@ void MakeRanks(AssetSink& sink) {
 // The death screen; the game writes its three log lines at x 100, y 650, 670
 // and 690, so that corner stays dark. Japanese lines get their English beside
 // them; in any other language the game writes the log in the player's words.
-void DrawGameOver(Canvas& canvas, const PictureLanguage& language, Prompts prompts) {
+// Where Return leads from the death screen: the title, or the screen a session
+// was started on (the game's --free-battle, --story, --records), one picture each.
+struct DeathWay {
+    const char* path;
+    const char* english;
+    const char* japanese;  // after "Return キーで" or "{A} ボタンで"
+};
+constexpr DeathWay kDeathWays[] = {
+    {"data\\Image\\bg\\gameover.png", "BACK TO TITLE", "タイトルへ"},
+    {"data\\Image\\bg\\gameover_setup.png", "BACK TO STAGE SELECT", "ステージ選択へ"},
+    {"data\\Image\\bg\\gameover_story.png", "BACK TO CHAPTER SELECT", "章選択へ"},
+    {"data\\Image\\bg\\gameover_records.png", "BACK TO SERVICE RECORD", "戦績へ"},
+};
+
+void DrawGameOver(Canvas& canvas, const PictureLanguage& language, Prompts prompts, const DeathWay& way) {
     cairo_t* cr = canvas.cr();
     VerticalGradient(cr, 0, kH, {0.09, 0.01, 0.02}, {0.01, 0.0, 0.0});
     cairo_paint(cr);
@@ -448,9 +471,9 @@ void DrawGameOver(Canvas& canvas, const PictureLanguage& language, Prompts promp
     for (int line = 0; line < 3 && language.Japanese(); ++line)
         DrawText(cr, kLogEnglish[line], 372, 663 + 20 * line, {12, palette::kTextMuted, false, 0, Align::Left, true});
     if (prompts == Prompts::Keys) {
-        KeyPrompt(cr, "RETURN", 1230, 680, "BACK TO TITLE", "Return キーでタイトルへ");
+        KeyPrompt(cr, "RETURN", 1230, 680, way.english, (std::string("Return キーで") + way.japanese).c_str());
     } else {
-        PadPrompt(cr, "{A}", 1230, 680, "BACK TO TITLE", "{A} ボタンでタイトルへ");
+        PadPrompt(cr, "{A}", 1230, 680, way.english, (std::string("{A} ボタンで") + way.japanese).c_str());
     }
 }
 
@@ -469,10 +492,14 @@ void GenerateScreenImages(AssetSink& sink) {
     MakePortrait(sink);
     for (Prompts prompts : kEveryPrompts) MakeClearBoard(sink, prompts);
     MakeRanks(sink);
-    for (Prompts prompts : kEveryPrompts) {
-        AddPictureForms(
-            sink, "data\\Image\\bg\\gameover.png", {kW, kH},
-            [prompts](Canvas& canvas, const PictureLanguage& language) { DrawGameOver(canvas, language, prompts); },
-            prompts);
+    for (const DeathWay& way : kDeathWays) {
+        for (Prompts prompts : kEveryPrompts) {
+            AddPictureForms(
+                sink, way.path, {kW, kH},
+                [prompts, &way](Canvas& canvas, const PictureLanguage& language) {
+                    DrawGameOver(canvas, language, prompts, way);
+                },
+                prompts);
+        }
     }
 }

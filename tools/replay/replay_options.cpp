@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/app_state.h"
 #include "core/texts.h"
 #include "shell/language_choice.h"
 
@@ -30,7 +31,8 @@ bool ParseIntList(std::string_view text, std::vector<int>& values) {
 bool ParseBattleStart(std::string_view text, StartOptions& start) {
     std::vector<int> values;
     if (!ParseIntList(text, values) || values.size() != 4) return false;
-    const StartOptions battle{StartScene::Battle, values[0], values[1], values[2], values[3]};
+    StartOptions battle{StartScene::Battle, values[0], values[1], values[2], values[3]};
+    battle.home = start.home;  // --home may come first
     if (!StartOptionsInRange(battle)) return false;
     start = battle;
     return true;
@@ -54,6 +56,27 @@ bool ParseStart(std::string_view text, StartOptions& start) {
     return text.starts_with(kBattle) && ParseBattleStart(text.substr(kBattle.size()), start);
 }
 
+// The session's home: where a lost or abandoned battle returns, as the
+// game's --free-battle, --story and --records make it.
+bool ParseHome(std::string_view text, int& home) {
+    struct Named {
+        std::string_view name;
+        int scene;
+    };
+    constexpr Named kHomes[] = {
+        {"title", SCENE_TITLE},
+        {"setup", SCENE_BATTLE_SETUP},
+        {"missions", SCENE_MISSION_SELECT},
+        {"records", SCENE_RECORD_BOARD},
+    };
+    for (const Named& named : kHomes) {
+        if (text != named.name) continue;
+        home = named.scene;
+        return true;
+    }
+    return false;
+}
+
 bool ParseScreenshot(std::string_view text, ScreenshotRequest& request) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
@@ -72,6 +95,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
     if (name == "--dump-every") return ParseNumber(value, options.dumpEvery) && options.dumpEvery >= 1;
     if (name == "--dump-at") return ParseIntList(value, options.dumpAt);
     if (name == "--start") return ParseStart(value, options.start);
+    if (name == "--home") return ParseHome(value, options.start.home);
     if (name == "--screenshot") {
         ScreenshotRequest request;
         if (!ParseScreenshot(value, request)) return false;
@@ -97,7 +121,7 @@ bool ApplyOption(std::string_view name, std::string_view value, ReplayOptions& o
 bool KnownOption(std::string_view name) {
     for (std::string_view known :
          {"--seed", "--frames", "--script", "--start", "--dump-at", "--dump-every", "--screenshot", "--workdir",
-          "--data", "--monkey", "--record", "--play", "--language", "--audio"}) {
+          "--data", "--monkey", "--record", "--play", "--language", "--home", "--audio"}) {
         if (name == known) return true;
     }
     return false;
@@ -106,7 +130,8 @@ bool KnownOption(std::string_view name) {
 // A recording brings its own seed, start and input; random input would break a record.
 std::string ClashingOption(const std::vector<std::string_view>& given, const ReplayOptions& options) {
     for (std::string_view name : given) {
-        const bool ownedByRecording = name == "--seed" || name == "--start" || name == "--script" || name == "--monkey";
+        const bool ownedByRecording =
+            name == "--seed" || name == "--start" || name == "--home" || name == "--script" || name == "--monkey";
         if (!options.playFile.empty() && ownedByRecording) {
             return "--play takes its seed, start and input from the recording (drop " + std::string(name) + ")";
         }
@@ -154,10 +179,12 @@ std::string ReplayUsage() {
     return "usage: osterwyn-replay [--seed N] [--frames N] [--script FILE] [--start START]\n"
            "                       [--dump-at F,F,...] [--dump-every N] [--screenshot F:FILE.png]...\n"
            "                       [--workdir DIR] [--data FILE] [--monkey N] [--record FILE]\n"
-           "                       [--language CODE] [--audio FILE.wav]\n"
+           "                       [--language CODE] [--home HOME] [--audio FILE.wav]\n"
            "       osterwyn-replay --play FILE [--frames N] [--dump-at F,F,...] [--dump-every N]\n"
            "                       [--screenshot F:FILE.png]... [--workdir DIR] [--data FILE] [--audio FILE.wav]\n"
            "START: title | tutorial | setup | missions | records | battle:STAGE,LOADOUT,LEVEL,MODE\n"
+           "--home HOME: title (the default) | setup | missions | records: the screen a lost or\n"
+           "            abandoned battle returns to, as the game's --free-battle, --story, --records\n"
            "--monkey N: N frames of random mouse, buttons, keys, pad and close clicks drawn from the seed;\n"
            "            the game starts again from START whenever it is quit before\n"
            "--record FILE: keep the run as a recording that --play (here or in the game) shows again\n"
