@@ -33,17 +33,7 @@ start_game "$work" "$game" "${game_options[@]}"
 confirm_launcher_windowed
 hurry_to_title
 
-probe() { recorded_state "$replay" "$archive" "$recording"; }
-scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
 board_showing() { probe | grep -q '"board":{'; }
-
-wait_for_scene() {
-    for _ in $(seq 30); do
-        [ "$(scene_now)" = "$1" ] && return 0
-        sleep 2
-    done
-    return 1
-}
 
 # The free battle's stage: its kinds only walk at the player, slower than
 # the player walks, so a player who keeps moving lives to the time-up.
@@ -59,13 +49,7 @@ if [ "$mode" = free-battle ]; then
     done
     wait_for_scene 4 || fail "the setup's three steps did not start the battle"
 else
-    # The title's first button; clicked until the battle runs.
-    point_at 120 524
-    for _ in $(seq 10); do
-        press_button 1
-        sleep 1
-        [ "$(scene_now)" = 4 ] && break
-    done
+    start_tutorial
 fi
 
 # One round of play: aiming somewhere new and firing a few times, then one

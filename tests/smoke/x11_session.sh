@@ -44,11 +44,12 @@ start_x() {
     cc -o "$work/send_close" "$(dirname "${BASH_SOURCE[0]}")/send_close.c" -lX11 || fail "cannot build send_close"
 }
 
-# start_game FOLDER COMMAND...: the game started in FOLDER.
+# start_game FOLDER COMMAND...: the game started in FOLDER. Its standard
+# error goes to $game_errors when the test sets it.
 start_game() {
     local folder="$1"
     shift
-    (cd "$folder" && exec "$@" >"$work/game.log" 2>&1) &
+    (cd "$folder" && exec "$@" >>"$work/game.log" 2>>"${game_errors:-$work/game.log}") &
     game_pid=$!
 }
 
@@ -184,4 +185,27 @@ expect_save_dat() {
     local size
     size="$(stat -c %s "$1")"
     [ "$size" -eq 158 ] || fail "$1 has $size bytes, not 158"
+}
+
+# What the real game shows now (the game started with --record $recording;
+# $replay and $archive set by the test), and its scene.
+probe() { recorded_state "$replay" "$archive" "$recording"; }
+scene_now() { probe | sed -n 's/^{"frame":[0-9]*,"SceneId":\([0-9]*\).*/\1/p'; }
+
+wait_for_scene() {
+    for _ in $(seq 30); do
+        [ "$(scene_now)" = "$1" ] && return 0
+        sleep 2
+    done
+    return 1
+}
+
+# start_tutorial: the title's first button, clicked until the battle runs.
+start_tutorial() {
+    point_at 120 524
+    for _ in $(seq 10); do
+        press_button 1
+        sleep 1
+        [ "$(scene_now)" = 4 ] && break
+    done
 }
