@@ -41,12 +41,15 @@ constexpr int kSoundSlots = 1024;
 constexpr int kLongestClockStepMs = 60 * 60 * 1000;
 constexpr int16_t kSilentFrame[2] = {0, 0};
 constexpr int kMixBlockFrames = 1024;  // mixed at a time on the game's thread
-// The device's lead: a frame's usual work and one device block, so that the
-// mixing at the end of a frame's work stays ahead of the device. The clock is
-// mixed up to the end of the frame's sleep before it sleeps.
-constexpr int kQueueLeadFrames = kMixRate * 6 / 1000 + kDeviceBlockFrames;
+// The device's lead: a frame's work, with room for a slower one, and one
+// device block, so that the mixing at the end of a frame's work stays ahead
+// of the device (the clock is mixed up to the end of the frame's sleep before
+// it sleeps). A queue holding more than the lead and a little slack as new
+// samples come means a device behind the clock (or one that started late):
+// down to the lead, so that the delay stays what the lead makes it.
+constexpr int kQueueLeadFrames = kMixRate * 14 / 1000 + kDeviceBlockFrames;
 constexpr int kQueueSlackFrames = kMixRate * 6 / 1000;
-constexpr int kQueueCapacityFrames = kMixRate * 100 / 1000;
+constexpr int kQueueCapacityFrames = kMixRate * 150 / 1000;
 // Listening in a window after a long stall, only this much of the gap is
 // mixed; the voices are moved over the rest.
 constexpr uint64_t kLongestMixFrames = kMixRate * 2;

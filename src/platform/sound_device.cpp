@@ -4,6 +4,7 @@
 // is closed, and one is looked for again now and then, so that sound comes
 // back with the server; meanwhile the game plays on without it.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -24,6 +25,19 @@ struct AudioDevice {
 };
 
 AudioDevice device_;
+
+// ALSA's library writes its own complaints to standard error when SDL tries
+// it on a machine without a sound card (a dozen lines a try); the game says
+// one line of its own instead. Loaded here first, SDL then shares it.
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaComplaint);
+}
 
 void SDLCALL FillAudio(void* userdata, Uint8* stream, int bytes) {
     const auto fill = reinterpret_cast<AudioFill>(userdata);
@@ -67,6 +81,7 @@ bool StartAudioDevice(AudioFill fill) {
     if (Platform().headless) return false;
     device_.fill = fill;
     device_.wanted = true;
+    QuietenAlsa();
     if (OpenDevice()) return true;
     std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError());
     LookAgainLater();
