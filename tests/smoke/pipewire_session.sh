@@ -159,6 +159,14 @@ stop_capture() {
     fi
 }
 
+# quantum_for LATENCY: the graph's quantum for a stream asking for LATENCY
+# frames, the largest power of two within it.
+quantum_for() {
+    local quantum=1
+    while [ $((quantum * 2)) -le "$1" ]; do quantum=$((quantum * 2)); done
+    echo "$quantum"
+}
+
 # check_chain RENDER FROM SECONDS LATENCY: whether the server and the capture
 # by themselves carry sound whole, so that what a test finds missing is known
 # to be the game's: a stretch of RENDER (SECONDS from FROM, whole seconds)
@@ -169,8 +177,8 @@ stop_capture() {
 # $soundcheck.
 chain_problem=""
 check_chain() {
-    local data quantum=1
-    while [ $((quantum * 2)) -le "$4" ]; do quantum=$((quantum * 2)); done
+    local data quantum
+    quantum="$(quantum_for "$4")"
     pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null
     data="$(grep -obUa -m1 data "$1" | head -1 | cut -d: -f1)"  # the data chunk's tag
     tail -c +$((data + 9 + $2 * 44100 * 8)) "$1" | head -c $(($3 * 44100 * 8)) >"$work/chain.raw"

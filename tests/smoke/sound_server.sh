@@ -28,6 +28,9 @@ require_sound_tools
 start_sound_server
 capture_command=("$soundcheck" capture)
 start_capture "$work/capture.wav"
+# The game starts once the monitor's first frames have come (and been stamped).
+for _ in $(seq 50); do [ -s "$work/capture.wav.time" ] && break; sleep 0.1; done
+[ -s "$work/capture.wav.time" ] || fail "the capture of the sink's monitor did not start"
 
 ln -s "$archive" "$work/data.VUZOdE"
 recording="$work/session.osr"
@@ -92,9 +95,9 @@ first_frame="$(figure "$work/capture.wav.time" first_frame_monotonic)"
 [ -n "$origin" ] || fail "--stats did not give the clock origin"
 [ -n "$first_frame" ] || fail "the capture has no stamp"
 echo "$smoke_name: the game's own account: $(sed -n 's/^sound *//p' "$work/game.log")"
-# The capture began before the game's clock did: the lag is at least that
-# head start, and the delay adds well under a second to it.
-max_lag="$(awk "BEGIN { printf \"%.0f\", $origin - $first_frame + 2 }")"
+# The capture began before the game's clock did: the lag is that head start
+# and the delay, well under a second.
+max_lag="$(awk "BEGIN { d = $origin - $first_frame; printf \"%.0f\", (d < 0 ? -d : d) + 2 }")"
 
 # Every figure is printed; what falls short is collected and told at the end.
 problems=()
@@ -126,14 +129,20 @@ compare battle "$(stretch "$battle_at + 2")" "$(stretch "$battle_end - 0.5")"
 compare run "$(stretch "$title_at + 1")" "$(stretch "$run_end - 0.5")"
 compare click "$click_at" "$(stretch "$click_at + 1")"
 
+asked="$(sed -n 's/.*node.latency = "\([0-9]*\)\/.*/\1/p' "$work/streams.txt" | head -1)"
+asked="${asked:-1024}"  # the server's own default when the stream named none
+echo "$smoke_name: the game's stream asked for $asked frames of latency"
+
 # The delay: render sample s is the sound of clock s/44.1 ms, the capture's
-# sample s + lag was heard at first_frame + (s + lag) / 44100.
+# sample s + lag was heard at first_frame + (s + lag) / 44100. The stamp may
+# fall early by up to one quantum (the sink takes a quantum at once).
 delay() { awk "BEGIN { printf \"%.4f\", $first_frame + $1 / 44100 - $origin }"; }
 latency="$(delay "$battle_lag")"
 echo "$smoke_name: delay from the frame to the sink $latency s in the battle," \
     "$(delay "$run_lag") s over the run, $(delay "$click_lag") s at the click"
 expect "$latency <= 0.040" "sounds reach the sink $latency s after their frame, more than 0.040 s"
-expect "$latency >= 0" "the sink heard sounds $latency s before their place on the game's clock (the device ran ahead)"
+expect "$latency >= -$(quantum_for "$asked") / 44100" \
+    "the sink heard sounds $latency s before their place on the game's clock (the device ran ahead)"
 
 # measure FILE NAME FROM TO: the loudness figures of that stretch of FILE.
 measure() {
@@ -172,9 +181,6 @@ expect "$(figure "$work/title.loud" integrated_lufs) >= -23 && $(figure "$work/t
 
 # The server and the capture alone, at the quantum the game's stream set:
 # whether what went missing above was the game's.
-asked="$(sed -n 's/.*node.latency = "\([0-9]*\)\/.*/\1/p' "$work/streams.txt" | head -1)"
-asked="${asked:-1024}"  # the server's own default when the stream named none
-echo "$smoke_name: the game's stream asked for $asked frames of latency"
 check_chain "$work/render.wav" "${battle_at%.*}" 8 "$asked" || problems+=("$chain_problem")
 
 [ "${#problems[@]}" -eq 0 ] || fail "$(printf '%s; ' "${problems[@]}")"
