@@ -133,10 +133,12 @@ asked="$(sed -n 's/.*node.latency = "\([0-9]*\)\/.*/\1/p' "$work/streams.txt" | 
 asked="${asked:-1024}"  # the server's own default when the stream named none
 echo "$smoke_name: the game's stream asked for $asked frames of latency"
 
-# The delay: render sample s is the sound of clock s/44.1 ms, the capture's
-# sample s + lag was heard at first_frame + (s + lag) / 44100. The stamp may
-# fall early by up to one quantum (the sink takes a quantum at once).
-delay() { awk "BEGIN { printf \"%.4f\", $first_frame + $1 / 44100 - $origin }"; }
+# The delay: render sample s is the sound of clock (s - 65)/44.1 ms (the
+# limiter looks 65 frames ahead), the capture's sample s + lag was heard at
+# first_frame + (s + lag) / 44100. The stamp may fall early by up to one
+# quantum (the sink takes a quantum at once).
+limiter_frames=65
+delay() { awk "BEGIN { printf \"%.4f\", $first_frame + ($1 + $limiter_frames) / 44100 - $origin }"; }
 latency="$(delay "$battle_lag")"
 echo "$smoke_name: delay from the frame to the sink $latency s in the battle," \
     "$(delay "$run_lag") s over the run, $(delay "$click_lag") s at the click"
