@@ -126,7 +126,13 @@ CONF
     sound_server_up 10 || skip "pipewire-pulse does not answer: $(tail -1 "$sound_dir/pipewire-pulse.log")"
     pactl load-module module-null-sink sink_name="$sound_sink" rate=44100 channels=2 format=float32le \
         sink_properties=device.description=Osterwyn-test >/dev/null || fail "cannot make the null sink"
-    pactl set-default-sink "$sound_sink" || fail "cannot make the null sink the default"
+    # The default is kept in the session manager's metadata, which wireplumber
+    # makes once it is up; until then the server answers "Not supported".
+    for _ in $(seq 100); do
+        pactl set-default-sink "$sound_sink" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    pactl set-default-sink "$sound_sink" || fail "cannot make the null sink the default within 10 s"
 }
 
 # start_capture FILE: the sink's monitor, as heard, into FILE until
