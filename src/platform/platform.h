@@ -75,11 +75,13 @@ const char* PresentingWay();
 // not decoded yet (the picture shows a frame or two late: a flicker).
 long SkippedPictureDraws();
 // The sound's way to the audio device since the start: frames the device had
-// to mix itself because the game was late with them (a stalled frame), and
-// frames dropped because the device was behind the game's clock.
+// to mix itself because the game was late with them (a stalled frame),
+// frames dropped because the device was behind the game's clock, and frames
+// it left silent because the game was late and mixing at that very moment.
 struct SoundDelivery {
     long long mixedByDevice;
     long long dropped;
+    long long silenced;
 };
 SoundDelivery SoundDeliveryFigures();
 // The moment of the game's clock 0 on the system's monotonic clock, in seconds.

@@ -15,6 +15,7 @@
 // nothing goes silent. Headless, with nothing listening, the voices are only
 // moved on, so IsSoundPlaying is right either way.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -45,11 +46,15 @@ constexpr int kMixBlockFrames = 1024;  // mixed at a time on the game's thread
 // device block, so that the mixing at the end of a frame's work stays ahead
 // of the device (the clock is mixed up to the end of the frame's sleep before
 // it sleeps). A queue holding more than the lead and a little slack as new
-// samples come means a device behind the clock (or one that started late):
-// down to the lead, so that the delay stays what the lead makes it.
+// samples come, and never less over a second, means a device behind the clock
+// (or one that started late): down to the lead, so that the delay stays what
+// the lead makes it.
 constexpr int kQueueLeadFrames = kMixRate * 14 / 1000 + kDeviceBlockFrames;
 constexpr int kQueueSlackFrames = kMixRate * 6 / 1000;
 constexpr int kQueueCapacityFrames = kMixRate * 150 / 1000;
+// A device that has not once come down to the lead and slack in this long is
+// behind the clock rather than stalled for a moment.
+constexpr int kQueueWindowFrames = kMixRate;
 // Listening in a window after a long stall, only this much of the gap is
 // mixed; the voices are moved over the rest.
 constexpr uint64_t kLongestMixFrames = kMixRate * 2;
@@ -84,12 +89,13 @@ struct SoundTable {
     SoundSlot slots[kSoundSlots];
     int loadMode = SOUND_LOAD_DECODED;
     Timeline timeline;
-    SoundQueue queue{kQueueCapacityFrames, kQueueLeadFrames, kQueueSlackFrames};
-    SoundSink sink;                  // the driver's capture of everything mixed
-    uint64_t deviceMixedFrames = 0;  // mixed by the device itself, behind the clock
-    PeakLimiter limiter;             // on everything mixed, in order
-    bool decodeAhead = false;        // as a device does, for tests
-    bool queueForTests = false;      // as for a device, for tests
+    SoundQueue queue{kQueueCapacityFrames, kQueueLeadFrames, kQueueSlackFrames, kQueueWindowFrames};
+    SoundSink sink;                           // the driver's capture of everything mixed
+    uint64_t deviceMixedFrames = 0;           // mixed by the device itself, behind the clock
+    std::atomic<uint64_t> silencedFrames{0};  // left silent by the device: the game was mixing
+    PeakLimiter limiter;                      // on everything mixed, in order
+    bool decodeAhead = false;                 // as a device does, for tests
+    bool queueForTests = false;               // as for a device, for tests
 };
 
 SoundTable table_;
@@ -448,15 +454,28 @@ void FollowSoundClock(int clockMs) {
     MoveVoicesOn(frames);
 }
 
+// On the device's thread, which may be a sound server's real-time one: it
+// takes from the queue without waiting for the game's thread.
 void PlayQueuedSound(float* stereoOut, int frames) {
-    Lock lock(table_.mutex);
-    const int taken = table_.queue.Take(stereoOut, frames);
-    if (table_.queue.Waiting()) {
+    SoundQueue& queue = table_.queue;
+    int taken = queue.Take(stereoOut, frames);
+    if (queue.Waiting()) {
         std::fill_n(stereoOut, 2 * frames, 0.0f);
         return;
     }
     if (taken == frames) return;
-    const int missing = frames - taken;  // the game is late: mix on for it
+    // The game is late: mix on for it. The voices are the game's while it
+    // mixes; then it is about to push, and the rest goes silent rather than
+    // keep the device waiting.
+    std::unique_lock<std::mutex> lock(table_.mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        std::fill_n(stereoOut + 2 * taken, 2 * (frames - taken), 0.0f);
+        table_.silencedFrames += static_cast<uint64_t>(frames - taken);
+        return;
+    }
+    taken += queue.Take(stereoOut + 2 * taken, frames - taken);  // pushed just now
+    const int missing = frames - taken;
+    if (missing == 0) return;
     MixVoices(stereoOut + 2 * taken, missing, kMixRate);
     table_.timeline.frames += static_cast<uint64_t>(missing);
     table_.deviceMixedFrames += static_cast<uint64_t>(missing);
@@ -474,7 +493,8 @@ void SetSoundSink(SoundSink sink) {
 
 SoundDelivery SoundDeliveryFigures() {
     Lock lock(table_.mutex);
-    return {static_cast<long long>(table_.deviceMixedFrames), static_cast<long long>(table_.queue.Dropped())};
+    return {static_cast<long long>(table_.deviceMixedFrames), static_cast<long long>(table_.queue.Dropped()),
+            static_cast<long long>(table_.silencedFrames.load())};
 }
 
 void ResetSounds() {
@@ -483,9 +503,10 @@ void ResetSounds() {
     for (SoundSlot& slot : table_.slots) FreeSlot(slot);  // generations stay: old handles stay invalid
     table_.loadMode = SOUND_LOAD_DECODED;
     table_.timeline = Timeline{};
-    table_.queue = SoundQueue{kQueueCapacityFrames, kQueueLeadFrames, kQueueSlackFrames};
+    table_.queue.Reset();
     table_.sink = nullptr;
     table_.deviceMixedFrames = 0;
+    table_.silencedFrames = 0;
     table_.limiter = PeakLimiter{};
     table_.decodeAhead = false;
     table_.queueForTests = false;

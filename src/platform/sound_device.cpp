@@ -39,6 +39,13 @@ void QuietenAlsa() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaComplaint);
 }
 
+// How the desktop's volume controls name the game's sound.
+void NameTheStream() {
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Osterwyn");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sound");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+}
+
 void SDLCALL FillAudio(void* userdata, Uint8* stream, int bytes) {
     const auto fill = reinterpret_cast<AudioFill>(userdata);
     fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
@@ -82,6 +89,7 @@ bool StartAudioDevice(AudioFill fill) {
     device_.fill = fill;
     device_.wanted = true;
     QuietenAlsa();
+    NameTheStream();
     if (OpenDevice()) return true;
     std::fprintf(stderr, "no audio device (%s): playing on without sound\n", SDL_GetError());
     LookAgainLater();

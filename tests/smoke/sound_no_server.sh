@@ -54,7 +54,7 @@ grep -qiE 'sound|audio' "$game_errors" || fail "no server: the game's line does 
 require_sound_tools
 start_sound_server
 run_to_title server-gone
-pactl list sink-inputs | grep -q 'application.process.binary = "osterwyn"' || fail "server gone: the game had no stream at the sink"
+pactl list sink-inputs | grep -q 'application.name = "Osterwyn"' || fail "server gone: the game had no stream at the sink"
 kill_sound_server
 frame_now() { probe | sed -n 's/^{"frame":\([0-9]*\),.*/\1/p'; }
 before="$(frame_now)"
@@ -69,7 +69,7 @@ said_at_most "server gone" 1
 start_sound_server
 heard=""
 for _ in $(seq 10); do
-    pactl list sink-inputs | grep -q 'application.process.binary = "osterwyn"' && heard=yes && break
+    pactl list sink-inputs | grep -q 'application.name = "Osterwyn"' && heard=yes && break
     sleep 1
 done
 [ -n "$heard" ] || fail "server back: the game did not come back to the server within 10 s"

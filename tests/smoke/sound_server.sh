@@ -44,7 +44,7 @@ sleep 4  # the title's music
 # The game's stream as the server sees it; the PulseAudio side marks the
 # clients that came through it, so it tells which driver SDL took.
 pactl list sink-inputs >"$work/streams.txt"
-grep -q 'application.process.binary = "osterwyn"' "$work/streams.txt" ||
+grep -q 'application.name = "Osterwyn"' "$work/streams.txt" ||
     fail "the game has no stream at the sink: $(grep -iv 'ALSA lib' "$game_errors" | tail -2)"
 driver=pipewire
 grep -q 'client.api = "pipewire-pulse"' "$work/streams.txt" && driver=pulseaudio
