@@ -5,7 +5,7 @@ OSTERWYN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OSTERWYN_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
                    fonts-ipafont-gothic libpng-dev zlib1g-dev libogg-dev libvorbis-dev libcairo2-dev
                    libgtest-dev libbenchmark-dev libx11-dev libxext-dev xvfb xdotool xauth imagemagick sway grim
-                   openbox desktop-file-utils appstream file lintian clang-format gettext
+                   openbox desktop-file-utils appstream file lintian devscripts clang-format gettext
                    clang libclang-rt-14-dev pipewire wireplumber pipewire-pulse pulseaudio-utils dbus-daemon)
 
 # Runs a command as root: directly when we are root, else through sudo.
