@@ -52,16 +52,24 @@ Bool IsCompletion(Display* /*display*/, XEvent* event, XPointer /*unused*/) {
     return event->type == x11_.completionType;
 }
 
-// Waits for the display to finish the last put: usually it has long since,
-// and its completion is already here; otherwise one round trip makes sure
-// (an error instead of a completion also ends the wait).
-void WaitForLastPut() {
-    if (!x11_.sent) return;
+// Takes the completions that have come, without waiting: true once the
+// display has finished the last put (or refused it, which the caller learns
+// from X11WindowPixelsFailed).
+bool LastPutDone() {
     XEvent event;
-    if (!XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr)) {
+    if (x11_.sent && XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr)) x11_.sent = false;
+    return !x11_.sent || x11_.failed;
+}
+
+// Waits for the display to finish the last put, outside the frames (a new
+// picture, the end): usually its completion is already here; otherwise one
+// round trip makes sure (an error instead of a completion also ends the wait).
+void WaitForLastPut() {
+    if (!LastPutDone()) {
         XSync(x11_.display, False);
-        XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr);
+        LastPutDone();
     }
+    XEvent event;
     while (XPending(x11_.display)) XNextEvent(x11_.display, &event);  // nothing else is asked for
     x11_.sent = false;
 }
@@ -169,9 +177,10 @@ void StopX11WindowPixels() {
 
 bool X11WindowPixelsOn() { return x11_.display != nullptr; }
 
+bool X11DisplayReady() { return !x11_.display || LastPutDone(); }
+
 SDL_Surface* X11WindowPixels() {
-    if (!x11_.display || x11_.failed) return nullptr;
-    WaitForLastPut();
+    if (!x11_.display || x11_.failed || !LastPutDone()) return nullptr;
     int width = 0, height = 0;
     SDL_GetWindowSize(x11_.sdlWindow, &width, &height);
     const SDL_Surface* now = x11_.picture.surface;
