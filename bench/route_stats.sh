@@ -14,7 +14,7 @@
 # through SDL's dummy audio device unless SDL_AUDIODRIVER says otherwise, so
 # that sounds are decoded and mixed as on a player's machine. Each game plays
 # the data.VUZOdE beside it, so builds whose archives differ compare fairly.
-# Usage: route_stats.sh GAME_BINARY...
+# Usage: route_stats.sh GAME_BINARY...   (STAGES="title 3" plays only those)
 set -uo pipefail
 smoke_name=route_stats
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x11_session.sh"
@@ -51,6 +51,7 @@ run() {
     shift 3
     folder="$(mktemp -d -p "$work")"
     ln -s "$(dirname "$game")/data.VUZOdE" "$folder/data.VUZOdE"
+    : >"$work/game.log"  # this run's statistics only
     start_game "$folder" "$game" --stats "$@"
     confirm_launcher_windowed
     through_logos
@@ -70,7 +71,7 @@ log_of() {
     for i in "${!games[@]}"; do [ "${games[$i]}" = "$1" ] && { echo "$work/game-$i.log"; return; }; done
 }
 for game in "${games[@]}"; do : >"$(log_of "$game")"; done
-for stage in title 0 1 2 3 4 5; do
+for stage in ${STAGES:-title 0 1 2 3 4 5}; do
     for game in "${games[@]}"; do
         log="$(log_of "$game")"
         echo "== $stage, $game"

@@ -116,8 +116,9 @@ bool MakePicture(int width, int height) {
     return picture.surface != nullptr;
 }
 
-// The display maps the memory at its first put: done as the picture is made
-// (on a window just made or resized, black anyway), and not in a frame.
+// The display maps the memory at its first put: at the start this is done
+// before the first frame (the window is black anyway). After a resize the
+// first frame's put does it, not waited for either.
 bool MakeWarmPicture(int width, int height) {
     if (!MakePicture(width, height)) return false;
     SendX11WindowPixels(SDL_Rect{0, 0, width, height});
@@ -186,7 +187,7 @@ SDL_Surface* X11WindowPixels() {
     const SDL_Surface* now = x11_.picture.surface;
     if (!now || now->w != width || now->h != height) {
         FreePicture(x11_.picture);
-        if (!MakeWarmPicture(width, height)) FreePicture(x11_.picture);
+        if (!MakePicture(width, height)) FreePicture(x11_.picture);
     }
     return x11_.picture.surface;
 }

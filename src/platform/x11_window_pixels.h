@@ -20,8 +20,8 @@ bool X11WindowPixelsOn();
 // it), found out without waiting: the pixels may be written again.
 bool X11DisplayReady();
 // The pixels the window shows, as large as the window is now (made anew
-// after a resize, which waits for the display once); null if they cannot be
-// made, or while the display is not ready.
+// after a resize); null if they cannot be made, or while the display is not
+// ready.
 SDL_Surface* X11WindowPixels();
 // Sends that part of the pixels to the window, without waiting.
 void SendX11WindowPixels(const SDL_Rect& part);
