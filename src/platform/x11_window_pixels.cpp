@@ -61,8 +61,8 @@ bool LastPutDone() {
     return !x11_.sent || x11_.failed;
 }
 
-// Waits for the display to finish the last put, outside the frames (a new
-// picture, the end): usually its completion is already here; otherwise one
+// Waits for the display to finish the last put, outside the frames (the
+// start, the end): usually its completion is already here; otherwise one
 // round trip makes sure (an error instead of a completion also ends the wait).
 void WaitForLastPut() {
     if (!LastPutDone()) {
