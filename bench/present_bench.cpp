@@ -2,7 +2,9 @@
 // 1280 x 720 back buffer shown windowed at 1280 x 720 and full screen (the
 // desktop's size, 1920 x 1080 under the window scripts' Xvfb), for a still
 // picture and for one that changes everywhere every frame. Timed by the
-// platform itself, as for --stats.
+// platform itself, as for --stats; frames back to back often find the
+// display still busy with the one before, and those (not taken, so cheap)
+// are counted beside the times.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,6 +34,7 @@ void BM_Present(benchmark::State& state) {
         FlipScreen();
         state.SetIterationTime(LastPresentMilliseconds() / 1000.0);
     }
+    state.counters["notTaken"] = double(FramesNotTakenByDisplay());
     PlatformEnd();
 }
 BENCHMARK(BM_Present)

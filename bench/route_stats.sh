@@ -6,13 +6,15 @@
 # reloading), once for each of the six stages. For each game binary given, in
 # turns so that the machine's drift hits them alike, every run's `--stats`
 # is printed, then the route's worst figures: the largest work and present
-# times, the largest 99th percentile of work, the longest loading work, the
-# peak memory, the draws skipped for pictures not decoded yet (each a
-# flicker) and the five slowest frames of the whole route. The games play
+# times, the largest 99th percentile of work, of present and of the two
+# together, the longest loading work, the peak memory, the draws skipped for
+# pictures not decoded yet (each a flicker), the frames the display was too
+# busy to take and the five slowest frames of the whole route (work and
+# present together). route_loads.sh runs it beside a load. The games play
 # through SDL's dummy audio device unless SDL_AUDIODRIVER says otherwise, so
 # that sounds are decoded and mixed as on a player's machine. Each game plays
 # the data.VUZOdE beside it, so builds whose archives differ compare fairly.
-# Usage: route_stats.sh GAME_BINARY...
+# Usage: route_stats.sh GAME_BINARY...   (STAGES="title 3" plays only those)
 set -uo pipefail
 smoke_name=route_stats
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/x11_session.sh"
@@ -49,12 +51,13 @@ run() {
     shift 3
     folder="$(mktemp -d -p "$work")"
     ln -s "$(dirname "$game")/data.VUZOdE" "$folder/data.VUZOdE"
+    : >"$work/game.log"  # this run's statistics only
     start_game "$folder" "$game" --stats "$@"
     confirm_launcher_windowed
     through_logos
     eval "$scenario"
     quit_through_quit_box
-    grep -E '^(frames|work|present|slowest|skipped|loading|memory)' "$work/game.log" | tee -a "$log"
+    grep -E '^(frames|work|present|whole|slowest|skipped|display|loading|memory)' "$work/game.log" | tee -a "$log"
 }
 
 require_x_tools
@@ -68,7 +71,7 @@ log_of() {
     for i in "${!games[@]}"; do [ "${games[$i]}" = "$1" ] && { echo "$work/game-$i.log"; return; }; done
 }
 for game in "${games[@]}"; do : >"$(log_of "$game")"; done
-for stage in title 0 1 2 3 4 5; do
+for stage in ${STAGES:-title 0 1 2 3 4 5}; do
     for game in "${games[@]}"; do
         log="$(log_of "$game")"
         echo "== $stage, $game"
@@ -83,11 +86,13 @@ for game in "${games[@]}"; do
     log="$(log_of "$game")"
     echo "== the whole route, $game"
     awk '/^work/ { if ($7 > p99) p99 = $7; if ($10 > work) work = $10 }
-         /^present/ { if ($10 > present) present = $10 }
+         /^present/ { if ($7 > presentP99) presentP99 = $7; if ($10 > present) present = $10 }
+         /^whole/ { if ($7 > wholeP99) wholeP99 = $7; if ($10 > whole) whole = $10 }
          /^loading/ { if ($2 > loading) loading = $2 }
          /^skipped/ { skipped += $2 }
+         /^display/ { notTaken += $2 }
          /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb }
-         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms; loading max %.1f ms; peak %.1f MB; skipped draws %d\n",
-               work, p99, present, loading, memory, skipped }' "$log"
-    grep '^slowest' "$log" | sed 's/[(),:]/ /g' | sort -k6,6gr | head -5
+         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms, largest 99th percentile %.2f ms; work + present max %.2f ms, largest 99th percentile %.2f ms; loading max %.1f ms; peak %.1f MB; skipped draws %d; frames not taken by the display %d\n",
+               work, p99, present, presentP99, whole, wholeP99, loading, memory, skipped, notTaken }' "$log"
+    grep '^slowest' "$log" | awk -F'[ (),:]+' '{ print $6 + $9 "\t" $0 }' | sort -k1,1gr | head -5 | cut -f2-
 done

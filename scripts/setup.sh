@@ -6,7 +6,8 @@ OSTERWYN_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libs
                    fonts-ipafont-gothic libpng-dev zlib1g-dev libogg-dev libvorbis-dev libcairo2-dev
                    libgtest-dev libbenchmark-dev libx11-dev libxext-dev xvfb xdotool xauth imagemagick sway grim
                    openbox desktop-file-utils appstream file lintian devscripts clang-format gettext
-                   clang libclang-rt-14-dev pipewire wireplumber pipewire-pulse pulseaudio-utils dbus-daemon)
+                   clang libclang-rt-14-dev pipewire wireplumber pipewire-pulse pulseaudio-utils dbus-daemon
+                   stress-ng)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {

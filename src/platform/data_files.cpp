@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "platform/archive.h"
@@ -24,10 +25,14 @@ struct DataFiles {
     std::string key;
     std::string archivePathOverride;
     ArchiveStatus status = ArchiveStatus::NotTried;
-    ArchiveReader archive;
+    std::shared_ptr<const ArchiveReader> archive;  // while open
 };
 
-std::mutex mutex_;  // the loader's worker reads files too
+// The loading workers read files too. The lock guards these settings only:
+// an entry is read and inflated outside it, so that a worker of lowered
+// priority, starved on a busy machine halfway through a large entry, never
+// holds up a frame's own lookup.
+std::mutex mutex_;
 DataFiles files_;
 
 std::string ArchiveFile() {
@@ -41,21 +46,23 @@ fs::path LooseRoot() {
 }
 
 void ForgetArchive() {
-    files_.archive = ArchiveReader{};
+    files_.archive = nullptr;
     files_.status = ArchiveStatus::NotTried;
 }
 
-// Opens the archive on first use. A missing archive silently means the loose
-// tree; a damaged one is reported once (by the reader) and then also skipped.
-bool ArchiveInUse() {
-    if (!files_.useArchives) return false;
+// The archive, opened on first use; null for the loose tree. A missing
+// archive silently means the loose tree; a damaged one is reported once (by
+// the reader) and then also skipped.
+std::shared_ptr<const ArchiveReader> ArchiveInUse() {
+    if (!files_.useArchives) return nullptr;
     if (files_.status == ArchiveStatus::NotTried) {
         std::error_code error;
-        const bool present = fs::is_regular_file(ArchiveFile(), error);
-        files_.status =
-            present && files_.archive.Open(ArchiveFile(), files_.key) ? ArchiveStatus::Open : ArchiveStatus::Unusable;
+        auto reader = std::make_shared<ArchiveReader>();
+        const bool open = fs::is_regular_file(ArchiveFile(), error) && reader->Open(ArchiveFile(), files_.key);
+        files_.status = open ? ArchiveStatus::Open : ArchiveStatus::Unusable;
+        if (open) files_.archive = std::move(reader);
     }
-    return files_.status == ArchiveStatus::Open;
+    return files_.archive;
 }
 
 std::string Lower(std::string text) {
@@ -108,26 +115,30 @@ std::optional<std::vector<uint8_t>> ReadLooseFile(const std::string& gamePath) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadDataFile(const std::string& gamePath) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (ArchiveInUse()) return files_.archive.Read(gamePath);
-    return ReadLooseFile(gamePath);
+    std::shared_ptr<const ArchiveReader> archive;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        archive = ArchiveInUse();
+        if (!archive) return ReadLooseFile(gamePath);
+    }
+    return archive->Read(gamePath);
 }
 
 bool HasDataFile(const std::string& gamePath) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (ArchiveInUse()) return files_.archive.Contains(gamePath);
+    if (const auto archive = ArchiveInUse()) return archive->Contains(gamePath);
     return FindLooseFile(gamePath).has_value();
 }
 
 std::optional<PictureSize> IndexedPictureSize(const std::string& gamePath) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!ArchiveInUse()) return std::nullopt;
-    return files_.archive.PictureSizeOf(gamePath);
+    const auto archive = ArchiveInUse();
+    return archive ? archive->PictureSizeOf(gamePath) : std::nullopt;
 }
 
 size_t ArchiveIndexBytes() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return files_.archive.IndexBytes();
+    return files_.archive ? files_.archive->IndexBytes() : 0;
 }
 
 void UseArchives(int on) {

@@ -87,4 +87,6 @@ double LastPresentMilliseconds() { return lastPresentMs_; }
 
 const char* PresentingWay() { return Platform().window ? PresenterName() : ""; }
 
+long FramesNotTakenByDisplay() { return Platform().window ? FramesNotTaken() : 0; }
+
 void ResetFrameTimes() { lastPresentMs_ = 0; }

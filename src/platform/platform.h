@@ -71,6 +71,9 @@ void FlipScreen();
 double LastPresentMilliseconds();  // real time the last FlipScreen spent presenting the finished picture
 // How the window shows the picture ("texture", "window pixels", ...); empty without a window.
 const char* PresentingWay();
+// Frames since the window opened whose picture the display did not take: it
+// was still busy with the frame before, and a later picture went instead.
+long FramesNotTakenByDisplay();
 // Draws the window left out since the start because the picture's pixels were
 // not decoded yet (the picture shows a frame or two late: a flicker).
 long SkippedPictureDraws();

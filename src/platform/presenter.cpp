@@ -26,7 +26,8 @@ struct Presenter {
     SDL_Surface* opaqueView = nullptr;
     int shownWidth = 0, shownHeight = 0;
     bool wholeDue = true;
-    const char* name = "";  // for the frame statistics
+    long framesNotTaken = 0;  // frames the display was still busy for
+    const char* name = "";    // for the frame statistics
 };
 
 Presenter presenter_;
@@ -186,7 +187,17 @@ void PresentScaled(SDL_Surface* view, SDL_Surface* shown, int width, int height)
     SendWindowPart(presenter_.wholeDue ? SDL_Rect{0, 0, shown->w, shown->h} : picture);
 }
 
+// A display still busy with the frame before is not waited for: this frame is
+// not taken, and the first later frame the display is ready for sends the
+// newest picture (its rows are compared with what the window was sent last,
+// so a picture that has not changed since still goes).
+bool DisplayBusy() { return X11WindowPixelsOn() && !X11DisplayReady(); }
+
 void PresentWindowPixels(SDL_Surface* backBuffer, int width, int height) {
+    if (DisplayBusy()) {
+        ++presenter_.framesNotTaken;
+        return;
+    }
     SDL_Surface* shown = WindowSurface();  // remade after a resize
     if (!shown) return;
     if (shown != presenter_.shown || shown->w != presenter_.shownWidth || shown->h != presenter_.shownHeight) {
@@ -253,3 +264,5 @@ void ReadyWindowPixels() {
 }
 
 const char* PresenterName() { return presenter_.name; }
+
+long FramesNotTaken() { return presenter_.framesNotTaken; }

@@ -52,16 +52,24 @@ Bool IsCompletion(Display* /*display*/, XEvent* event, XPointer /*unused*/) {
     return event->type == x11_.completionType;
 }
 
-// Waits for the display to finish the last put: usually it has long since,
-// and its completion is already here; otherwise one round trip makes sure
-// (an error instead of a completion also ends the wait).
-void WaitForLastPut() {
-    if (!x11_.sent) return;
+// Takes the completions that have come, without waiting: true once the
+// display has finished the last put (or refused it, which the caller learns
+// from X11WindowPixelsFailed).
+bool LastPutDone() {
     XEvent event;
-    if (!XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr)) {
+    if (x11_.sent && XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr)) x11_.sent = false;
+    return !x11_.sent || x11_.failed;
+}
+
+// Waits for the display to finish the last put, outside the frames (the
+// start, the end): usually its completion is already here; otherwise one
+// round trip makes sure (an error instead of a completion also ends the wait).
+void WaitForLastPut() {
+    if (!LastPutDone()) {
         XSync(x11_.display, False);
-        XCheckIfEvent(x11_.display, &event, IsCompletion, nullptr);
+        LastPutDone();
     }
+    XEvent event;
     while (XPending(x11_.display)) XNextEvent(x11_.display, &event);  // nothing else is asked for
     x11_.sent = false;
 }
@@ -108,8 +116,9 @@ bool MakePicture(int width, int height) {
     return picture.surface != nullptr;
 }
 
-// The display maps the memory at its first put: done as the picture is made
-// (on a window just made or resized, black anyway), and not in a frame.
+// The display maps the memory at its first put: at the start this is done
+// before the first frame (the window is black anyway). After a resize the
+// first frame's put does it, not waited for either.
 bool MakeWarmPicture(int width, int height) {
     if (!MakePicture(width, height)) return false;
     SendX11WindowPixels(SDL_Rect{0, 0, width, height});
@@ -169,15 +178,16 @@ void StopX11WindowPixels() {
 
 bool X11WindowPixelsOn() { return x11_.display != nullptr; }
 
+bool X11DisplayReady() { return !x11_.display || LastPutDone(); }
+
 SDL_Surface* X11WindowPixels() {
-    if (!x11_.display || x11_.failed) return nullptr;
-    WaitForLastPut();
+    if (!x11_.display || x11_.failed || !LastPutDone()) return nullptr;
     int width = 0, height = 0;
     SDL_GetWindowSize(x11_.sdlWindow, &width, &height);
     const SDL_Surface* now = x11_.picture.surface;
     if (!now || now->w != width || now->h != height) {
         FreePicture(x11_.picture);
-        if (!MakeWarmPicture(width, height)) FreePicture(x11_.picture);
+        if (!MakePicture(width, height)) FreePicture(x11_.picture);
     }
     return x11_.picture.surface;
 }

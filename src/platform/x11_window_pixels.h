@@ -2,8 +2,9 @@
 // waiting for the display to take them. SDL's own window pixels wait for a
 // round trip to the display on every frame, and a busy display (a machine of
 // two cores running the display server besides the game) turns that wait
-// into a dropped frame. Here a frame waits only if the display has still
-// not taken the frame before it when the next one is ready.
+// into a stalled game. Here no frame waits: while the display is still busy
+// with the frame before, the caller keeps the newer picture and sends it at
+// the first frame the display is ready for.
 #pragma once
 
 #include <SDL.h>
@@ -15,9 +16,12 @@ bool StartX11WindowPixels(SDL_Window* window);
 void StopX11WindowPixels();
 bool X11WindowPixelsOn();
 
+// True when the display has finished with the frame sent before (or refused
+// it), found out without waiting: the pixels may be written again.
+bool X11DisplayReady();
 // The pixels the window shows, as large as the window is now (made anew
-// after a resize); null if they cannot be made. Ready to be written: the
-// display has taken the frame sent before.
+// after a resize); null if they cannot be made, or while the display is not
+// ready.
 SDL_Surface* X11WindowPixels();
 // Sends that part of the pixels to the window, without waiting.
 void SendX11WindowPixels(const SDL_Rect& part);

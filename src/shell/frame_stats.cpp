@@ -66,10 +66,12 @@ struct FrameStats {
     bool on = false;
     Clock::time_point frameStart{};
     TimeHistogram work, present;
+    TimeHistogram whole;  // work and present together: the frame's own time
     SlowestFrames slowest;
     MemoryUse memory;
     const char* presentingWay = "";
     long skippedDraws = 0;
+    long framesNotTaken = 0;
     SoundDelivery sound{};
     Clock::time_point loadingStart{};
     double loadingMs = -1;
@@ -158,12 +160,14 @@ void NoteMemoryUse() {
     stats_->memory = PlatformMemoryUse();
     stats_->presentingWay = PresentingWay();
     stats_->skippedDraws = SkippedPictureDraws();
+    stats_->framesNotTaken = FramesNotTakenByDisplay();
     stats_->sound = SoundDeliveryFigures();
 }
 
 void RecordFrameTimes(double workMs, double presentMs, const char* scene) {
     stats_->work.Add(workMs);
     stats_->present.Add(presentMs);
+    stats_->whole.Add(workMs + presentMs);
     stats_->slowest.Offer({stats_->work.total, scene, workMs, presentMs});
 }
 
@@ -176,6 +180,7 @@ FrameStatsSummary SummariseFrameStats() {
     summary.slowestCount = stats_->slowest.count;
     summary.loadingMs = stats_->loadingMs;
     summary.skippedDraws = stats_->skippedDraws;
+    summary.framesNotTaken = stats_->framesNotTaken;
     return summary;
 }
 
@@ -184,10 +189,15 @@ void PrintFrameStats(std::FILE* out) {
     std::fprintf(out, "frames   %ld\n", summary.frames);
     PrintTimes(out, "work", summary.work);
     PrintTimes(out, "present", summary.present);
+    PrintTimes(out, "whole", stats_->whole.Summary());
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
-    std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it, %lld left silent\n",
+    std::fprintf(out, "display  %ld frames not taken, the display still busy with the one before
+",
+                 summary.framesNotTaken);
+    std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it, %lld left silent
+",
                  stats_->sound.mixedByDevice, stats_->sound.dropped, stats_->sound.silenced);
     std::fprintf(out, "clock origin: %.6f s monotonic\n", ClockOriginMonotonicSeconds());
     if (summary.loadingMs >= 0)

@@ -25,8 +25,9 @@ struct FrameStatsSummary {
     TimeSummary present;
     SlowFrame slowest[kSlowFramesKept];  // the slowest first (work and presenting together)
     int slowestCount = 0;
-    double loadingMs = -1;  // the background batch, queued to nothing pending; -1: none
-    long skippedDraws = 0;  // pictures left out of a frame, their pixels not decoded yet
+    double loadingMs = -1;    // the background batch, queued to nothing pending; -1: none
+    long skippedDraws = 0;    // pictures left out of a frame, their pixels not decoded yet
+    long framesNotTaken = 0;  // frames the display was too busy to take
 };
 
 void EnableFrameStats(bool on);

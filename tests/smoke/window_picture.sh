@@ -8,7 +8,12 @@
 # manager to make a window full screen): the picture, smoothed to 1.5 times
 # its size, must fill the middle 1920 x 1080 and match the replay's
 # screenshot scaled alike, with black bars above and below. Either way the
-# picture must have gone through the memory shared with the display.
+# picture must have gone through the memory shared with the display. While
+# the Help screen fades in, the display stops answering for two seconds (as
+# a busy X server is slow to take a picture): the game must go on without
+# waiting for it, count the frames the display did not take, and once the
+# display answers again show its newest picture, which by then no longer
+# changes.
 # Usage: window_picture.sh GAME_BINARY REPLAY_BINARY DATA_ARCHIVE [scaled]
 set -uo pipefail
 smoke_name=window_picture
@@ -52,6 +57,21 @@ expect_shared_pixels() {
         fail "the frames were not shown through shared memory: $(grep -E '^shown|refused' "$work/game.log")"
 }
 
+# Once the game has ended: frames went on while the display was stopped.
+expect_frames_not_taken() {
+    local count
+    count="$(sed -n 's/^display *\([0-9]*\) frames not taken.*/\1/p' "$work/game.log")"
+    [ "${count:-0}" -ge 2 ] ||
+        fail "the game waited for the stopped display: $(grep -E '^display' "$work/game.log" || echo 'no count')"
+}
+
+# The X server stops, as if too busy to run, and goes on after SECONDS.
+pause_display() {
+    kill -STOP "$xvfb_pid"
+    sleep "$1"
+    kill -CONT "$xvfb_pid"
+}
+
 # on_screen X Y: where a point of the picture lies in the window.
 on_screen() { echo "$(($1 * times / per)) $(($2 * times / per + top))"; }
 
@@ -65,8 +85,8 @@ if [ "$mode" = scaled ]; then
 fi
 point_at $(on_screen "$help_x" "$help_y")
 press_button 1
-sleep 2
 point_at $(on_screen "$park_x" "$park_y")
+pause_display 2
 sleep 1
 alive
 import -window "$gamewin" "$work/window.png" 2>/dev/null || fail "the window could not be captured"
@@ -84,6 +104,7 @@ if [ "$mode" = scaled ]; then
     fi
     quit_through_quit_box
     expect_shared_pixels
+    expect_frames_not_taken
     echo "$smoke_name: passed (RMS error $error)"
     exit 0
 fi
@@ -91,4 +112,5 @@ fi
 expect_same_picture "$work/window.png" "$work/replay.png" "the window"
 quit_through_quit_box
 expect_shared_pixels
+expect_frames_not_taken
 echo "$smoke_name: passed"
