@@ -193,11 +193,9 @@ void PrintFrameStats(std::FILE* out) {
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
-    std::fprintf(out, "display  %ld frames not taken, the display still busy with the one before
-",
+    std::fprintf(out, "display  %ld frames not taken, the display still busy with the one before\n",
                  summary.framesNotTaken);
-    std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it, %lld left silent
-",
+    std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it, %lld left silent\n",
                  stats_->sound.mixedByDevice, stats_->sound.dropped, stats_->sound.silenced);
     std::fprintf(out, "clock origin: %.6f s monotonic\n", ClockOriginMonotonicSeconds());
     if (summary.loadingMs >= 0)
