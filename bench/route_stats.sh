@@ -7,11 +7,13 @@
 # turns so that the machine's drift hits them alike, every run's `--stats`
 # is printed, then the route's worst figures: the largest work and present
 # times, the largest 99th percentile of work, the longest loading work, the
-# peak memory, the draws skipped for pictures not decoded yet (each a
-# flicker) and the five slowest frames of the whole route. The games play
-# through SDL's dummy audio device unless SDL_AUDIODRIVER says otherwise, so
-# that sounds are decoded and mixed as on a player's machine. Each game plays
-# the data.VUZOdE beside it, so builds whose archives differ compare fairly.
+# peak memory and the decoded pictures' part of it, the draws skipped for
+# pictures not decoded yet (each a flicker), the pictures a frame had to
+# decode itself (catch-ups: a late frame) and the five slowest frames of the
+# whole route. The games play through SDL's dummy audio device unless
+# SDL_AUDIODRIVER says otherwise, so that sounds are decoded and mixed as on a
+# player's machine. Each game plays the data.VUZOdE beside it, so builds whose
+# archives differ compare fairly.
 # Usage: route_stats.sh GAME_BINARY...
 set -uo pipefail
 smoke_name=route_stats
@@ -54,7 +56,7 @@ run() {
     through_logos
     eval "$scenario"
     quit_through_quit_box
-    grep -E '^(frames|work|present|slowest|skipped|loading|memory)' "$work/game.log" | tee -a "$log"
+    grep -E '^(frames|work|present|slowest|skipped|catch-up|loading|memory)' "$work/game.log" | tee -a "$log"
 }
 
 require_x_tools
@@ -86,8 +88,9 @@ for game in "${games[@]}"; do
          /^present/ { if ($10 > present) present = $10 }
          /^loading/ { if ($2 > loading) loading = $2 }
          /^skipped/ { skipped += $2 }
-         /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb }
-         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms; loading max %.1f ms; peak %.1f MB; skipped draws %d\n",
-               work, p99, present, loading, memory, skipped }' "$log"
+         /^catch-up/ { catchups += $2 }
+         /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb; mb = $7 + 0; if (mb > images) images = mb }
+         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms; loading max %.1f ms; peak %.1f MB (images %.1f MB); skipped draws %d; catch-ups %d\n",
+               work, p99, present, loading, memory, images, skipped, catchups }' "$log"
     grep '^slowest' "$log" | sed 's/[(),:]/ /g' | sort -k6,6gr | head -5
 done

@@ -16,6 +16,7 @@ enum class Stage { Idle, Asked, Done };
 struct Decoder {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable done;
     std::thread worker;
     bool stopping = false;
     Stage stage = Stage::Idle;
@@ -41,6 +42,7 @@ void WorkerMain() {
         lock.lock();
         decoder_.result = std::move(image);
         decoder_.stage = Stage::Done;
+        decoder_.done.notify_all();
     }
 }
 
@@ -68,6 +70,15 @@ std::optional<std::optional<DecodedImage>> TakeDecodedPicture() {
     if (decoder_.stage != Stage::Done) return std::nullopt;
     decoder_.stage = Stage::Idle;
     return std::optional<std::optional<DecodedImage>>(std::in_place, std::move(decoder_.result));
+}
+
+std::optional<DecodedImage> AwaitDecodedPicture() {
+    std::unique_lock<std::mutex> lock(decoder_.mutex);
+    decoder_.done.wait(lock, [] { return decoder_.stage != Stage::Asked; });
+    std::optional<DecodedImage> result;
+    if (decoder_.stage == Stage::Done) result.swap(decoder_.result);
+    decoder_.stage = Stage::Idle;
+    return result;
 }
 
 void StopPictureDecoder() {

@@ -14,5 +14,8 @@ void DecodePictureInBackground(const std::string& path, int colourDepth);
 // The worker's result once it is done (the inner nullopt: the picture could
 // not be read, said on stderr); nullopt while it is still decoding or idle.
 std::optional<std::optional<DecodedImage>> TakeDecodedPicture();
+// Waits for the picture being decoded and takes its result (nullopt: it could
+// not be read, or nothing was being decoded).
+std::optional<DecodedImage> AwaitDecodedPicture();
 // Waits for the picture being decoded, if any, and drops it.
 void StopPictureDecoder();

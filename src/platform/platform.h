@@ -72,8 +72,11 @@ double LastPresentMilliseconds();  // real time the last FlipScreen spent presen
 // How the window shows the picture ("texture", "window pixels", ...); empty without a window.
 const char* PresentingWay();
 // Draws the window left out since the start because the picture's pixels were
-// not decoded yet (the picture shows a frame or two late: a flicker).
+// not there (0 unless a picture could not be decoded when a frame drew it).
 long SkippedPictureDraws();
+// Pictures the window decoded for the frame that drew them, no worker having
+// reached them yet (that frame was late rather than without them).
+long PictureCatchUps();
 // The sound's way to the audio device since the start: frames the device had
 // to mix itself because the game was late with them (a stalled frame), and
 // frames dropped because the device was behind the game's clock.
@@ -133,6 +136,10 @@ void SetImageColourDepth(int bits);  // 16 or 32, for images made afterwards
 // and keeps them, so that they show from their first frame. Frames of one
 // grid share a picture; invalid handles are passed over.
 void PrepareImages(const int* images, int count);
+// The same before this returns, for images the very next frame draws: the
+// window finishes their background loads (and those queued before them) and
+// decodes them now. A headless run keeps its own pace for both.
+void PrepareImagesNow(const int* images, int count);
 
 // ---- Sounds ----
 void SetSoundLoadMode(int mode);

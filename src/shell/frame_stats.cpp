@@ -70,6 +70,7 @@ struct FrameStats {
     MemoryUse memory;
     const char* presentingWay = "";
     long skippedDraws = 0;
+    long catchUps = 0;
     SoundDelivery sound{};
     Clock::time_point loadingStart{};
     double loadingMs = -1;
@@ -158,6 +159,7 @@ void NoteMemoryUse() {
     stats_->memory = PlatformMemoryUse();
     stats_->presentingWay = PresentingWay();
     stats_->skippedDraws = SkippedPictureDraws();
+    stats_->catchUps = PictureCatchUps();
     stats_->sound = SoundDeliveryFigures();
 }
 
@@ -176,6 +178,7 @@ FrameStatsSummary SummariseFrameStats() {
     summary.slowestCount = stats_->slowest.count;
     summary.loadingMs = stats_->loadingMs;
     summary.skippedDraws = stats_->skippedDraws;
+    summary.catchUps = stats_->catchUps;
     return summary;
 }
 
@@ -187,6 +190,8 @@ void PrintFrameStats(std::FILE* out) {
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
+    std::fprintf(out, "catch-up %ld pictures decoded for the frame that drew them, no worker having reached them\n",
+                 summary.catchUps);
     std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it\n",
                  stats_->sound.mixedByDevice, stats_->sound.dropped);
     std::fprintf(out, "clock origin: %.6f s monotonic\n", ClockOriginMonotonicSeconds());
