@@ -51,6 +51,7 @@ run() {
     shift 3
     folder="$(mktemp -d -p "$work")"
     ln -s "$(dirname "$game")/data.VUZOdE" "$folder/data.VUZOdE"
+    : >"$work/game.log"  # this run's figures alone
     start_game "$folder" "$game" --stats "$@"
     confirm_launcher_windowed
     through_logos

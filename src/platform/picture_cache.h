@@ -79,9 +79,10 @@ size_t MostPictureBytes();
 void DecodePicturesOnWorker(bool on);
 
 // The budget in bytes. A real window keeps more, so that a battle's pictures
-// stay decoded from one battle to the next; a headless run draws pixels only
-// for its screenshots and keeps less. Tests set their own.
-constexpr size_t kWindowPictureBudget = size_t{96} << 20;
+// stay decoded from one battle to the next (and no more, so that the whole
+// game stays within 140 MB); a headless run draws pixels only for its
+// screenshots and keeps less. Tests set their own.
+constexpr size_t kWindowPictureBudget = size_t{88} << 20;
 constexpr size_t kHeadlessPictureBudget = size_t{32} << 20;
 void SetPictureBudget(size_t bytes);
 void ResetPictureCache();  // the budget back to its default, the worker's work dropped
