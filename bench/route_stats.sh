@@ -7,13 +7,15 @@
 # turns so that the machine's drift hits them alike, every run's `--stats`
 # is printed, then the route's worst figures: the largest work and present
 # times, the largest 99th percentile of work, of present and of the two
-# together, the longest loading work, the peak memory, the draws skipped for
-# pictures not decoded yet (each a flicker), the frames the display was too
-# busy to take and the five slowest frames of the whole route (work and
-# present together). route_loads.sh runs it beside a load. The games play
-# through SDL's dummy audio device unless SDL_AUDIODRIVER says otherwise, so
-# that sounds are decoded and mixed as on a player's machine. Each game plays
-# the data.VUZOdE beside it, so builds whose archives differ compare fairly.
+# together, the longest loading work, the peak memory and the decoded
+# pictures' part of it, the draws skipped for pictures not decoded yet (each
+# a flicker), the pictures a frame had to decode itself (catch-ups: a late
+# frame), the frames the display was too busy to take and the five slowest
+# frames of the whole route (work and present together). route_loads.sh runs
+# it beside a load. The games play through SDL's dummy audio device unless
+# SDL_AUDIODRIVER says otherwise, so that sounds are decoded and mixed as on a
+# player's machine. Each game plays the data.VUZOdE beside it, so builds whose
+# archives differ compare fairly.
 # Usage: route_stats.sh GAME_BINARY...   (STAGES="title 3" plays only those)
 set -uo pipefail
 smoke_name=route_stats
@@ -57,7 +59,7 @@ run() {
     through_logos
     eval "$scenario"
     quit_through_quit_box
-    grep -E '^(frames|work|present|whole|slowest|skipped|display|loading|memory)' "$work/game.log" | tee -a "$log"
+    grep -E '^(frames|work|present|whole|slowest|skipped|catch-up|display|loading|memory)' "$work/game.log" | tee -a "$log"
 }
 
 require_x_tools
@@ -91,8 +93,9 @@ for game in "${games[@]}"; do
          /^loading/ { if ($2 > loading) loading = $2 }
          /^skipped/ { skipped += $2 }
          /^display/ { notTaken += $2 }
-         /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb }
-         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms, largest 99th percentile %.2f ms; work + present max %.2f ms, largest 99th percentile %.2f ms; loading max %.1f ms; peak %.1f MB; skipped draws %d; frames not taken by the display %d\n",
-               work, p99, present, presentP99, whole, wholeP99, loading, memory, skipped, notTaken }' "$log"
+         /^catch-up/ { catchups += $2 }
+         /^memory/ { mb = $4 + 0; if (mb > memory) memory = mb; mb = $7 + 0; if (mb > images) images = mb }
+         END { printf "work max %.2f ms, largest 99th percentile %.2f ms; present max %.2f ms, largest 99th percentile %.2f ms; work + present max %.2f ms, largest 99th percentile %.2f ms; loading max %.1f ms; peak %.1f MB (images %.1f MB); skipped draws %d; catch-ups %d; frames not taken by the display %d\n",
+               work, p99, present, presentP99, whole, wholeP99, loading, memory, images, skipped, catchups, notTaken }' "$log"
     grep '^slowest' "$log" | awk -F'[ (),:]+' '{ print $6 + $9 "\t" $0 }' | sort -k1,1gr | head -5 | cut -f2-
 done

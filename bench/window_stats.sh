@@ -56,6 +56,7 @@ for round in $(seq "$rounds"); do
                 ln -s "$archive" "$folder/data.VUZOdE"
                 options=(--stats)
                 [ "$record" = yes ] && options+=(--record "$folder/session.osr")
+                : >"$work/game.log"  # this run's figures alone
                 start_game "$folder" "$game" "${options[@]}"
                 confirm_launcher_windowed
                 hurry_to_title

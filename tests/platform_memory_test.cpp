@@ -1,6 +1,7 @@
 // What the platform reports holding, by part: each decoded picture once,
 // however many frames are cut from it, and nothing after it is deleted; and
 // the decoded pictures as a cache with a budget.
+#include "platform/images.h"
 #include "platform/picture_cache.h"
 #include "platform_test_support.h"
 
@@ -82,6 +83,54 @@ TEST_F(MemoryUseTest, PicturesDrawnLatelyStayOverTheBudget) {
     EXPECT_EQ(PictureBytes(), kSquareBytes * 2);
     for (int frame = 0; frame < 200; ++frame) FlipScreen();
     EXPECT_EQ(PictureBytes(), 0u);
+}
+
+// The real window decodes ahead on a worker; a frame that draws a picture
+// before its pixels are there still draws it, decoding it itself or taking the
+// worker's result when the worker has it, and counts a catch-up.
+TEST_F(MemoryUseTest, AFrameDrawsAPictureNotDecodedYetAndCountsACatchUp) {
+    WriteImage("data/red.png", 64, 64, kRed);
+    const struct {
+        const char* name;
+        bool workerHasIt;
+    } cases[] = {{"no worker has reached it", false}, {"the worker is decoding it", true}};
+    for (const auto& when : cases) {
+        SCOPED_TRACE(when.name);
+        ResetPictureCache();
+        DecodePicturesOnWorker(true);
+        SetPictureBudget(1);
+        const int red = LoadImage("data\\red.png");
+        ASSERT_EQ(PictureBytes(), 0u) << "let go at once: never drawn and over the budget";
+        if (when.workerHasIt) {
+            PreparePicture(*FindDrawableImage(red)->picture);
+            DecodePicturesAhead();
+        }
+        DrawBoth(red, -1);
+        EXPECT_EQ(At(10, 10), kRed);
+        EXPECT_EQ(PictureCatchUps(), 1);
+        EXPECT_EQ(SkippedPictureDraws(), 0);
+        EXPECT_EQ(PictureBytes(), kSquareBytes) << "decoded once";
+        DeleteImage(red);
+    }
+}
+
+// Prepared pictures are kept ahead of the rest but never over the budget:
+// what the frames do not draw yet makes way, and is caught up when drawn.
+TEST_F(MemoryUseTest, PreparedPicturesStayWithinTheBudget) {
+    DecodePicturesOnWorker(true);
+    SetPictureBudget(1);
+    WriteImage("data/red.png", 64, 64, kRed);
+    WriteImage("data/green.png", 64, 64, kGreen);
+    const int red = LoadImage("data\\red.png"), green = LoadImage("data\\green.png");
+    SetPictureBudget(kSquareBytes);
+    for (const int image : {green, red}) PreparePictureNow(*FindDrawableImage(image)->picture);
+    EXPECT_EQ(PictureBytes(), kSquareBytes);
+    EXPECT_EQ(MostPictureBytes(), kSquareBytes);
+    DrawBoth(red, green);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(110, 10), kGreen);
+    EXPECT_EQ(PictureCatchUps(), 1);
+    EXPECT_EQ(PictureBytes(), kSquareBytes * 2);  // both drawn lately: kept over the budget
 }
 
 TEST_F(MemoryUseTest, APictureThatCannotBeReadAgainDrawsNothingAndSaysSoOnce) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data_files.h"
+#include "platform/devices.h"
 #include "platform/draw_log.h"
 #include "platform/handles.h"
 #include "platform/image_pixels.h"
@@ -145,6 +146,12 @@ std::optional<PictureSize> SizeWithoutDecoding(const std::string& path) {
     return IndexedPictureSize(path);
 }
 
+// Finishes the background loads in order up to the image's own.
+void FinishLoadOf(int image) {
+    while (FindSlot(image) && FindSlot(image)->state == ImageState::Loading && DevicePendingLoads() > 0)
+        FinishLoadsDownTo(DevicePendingLoads() - 1);
+}
+
 // Queues one picture for the given frames. False when it already failed
 // (synchronous loading only).
 bool LoadInto(const std::string& path, const std::vector<int>& handles, const GridShape& grid) {
@@ -221,6 +228,15 @@ void PrepareImages(const int* images, int count) {
     for (int i = 0; i < count; ++i) {
         if (const DrawableImage* image = FindDrawableImage(images[i]))
             PreparePicture(PictureForPrompts(*image->picture));
+    }
+}
+
+void PrepareImagesNow(const int* images, int count) {
+    if (!DecodesOnWorkers()) return;  // loads finish at a fixed pace, draws decode
+    for (int i = 0; i < count; ++i) {
+        FinishLoadOf(images[i]);
+        if (const DrawableImage* image = FindDrawableImage(images[i]))
+            PreparePictureNow(PictureForPrompts(*image->picture));
     }
 }
 

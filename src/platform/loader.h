@@ -7,8 +7,8 @@
 #include <functional>
 
 bool AsyncLoadingOn();
-// Whether decoding runs on worker threads: in the real window, which never
-// waits for a file inside a frame. Headless runs decode on the main thread at
+// Whether decoding runs on worker threads: in the real window, ahead of need
+// (a frame catches up on a picture no worker has reached). Headless runs decode on the main thread at
 // fixed moments (loads with presented frames, a picture at the first draw
 // that needs its pixels), so that every run loads alike.
 bool DecodesOnWorkers();

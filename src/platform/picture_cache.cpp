@@ -13,7 +13,8 @@ namespace {
 // About three seconds of frames: what a scene draws within them stays.
 constexpr int kKeptFrames = 180;
 // A prepared picture counts as drawn this far ahead (about half a minute, what
-// a player may spend on the screens before its scene) until it is drawn.
+// a player may spend on the screens before its scene) until it is drawn: over
+// the budget it goes after every picture drawn before.
 constexpr int kPreparedFrames = 1800;
 
 struct Cache {
@@ -22,9 +23,10 @@ struct Cache {
     size_t mostBytes = 0;
     size_t budget = 0;  // 0: the default for the mode
     int loads = 0;
-    std::vector<Picture*> asked;     // real window: drawn without pixels, for the worker
+    bool onWorker = false;           // tests: decode as the real window does
     std::vector<Picture*> prepared;  // real window: about to be drawn, for the worker
     Picture* decoding = nullptr;     // the one the worker has, if it is still wanted
+    long catchUps = 0;
     long skippedDraws = 0;
 };
 
@@ -47,25 +49,30 @@ void LetGo(Picture& picture) {
 void Forget(Picture* picture) {
     LetGo(*picture);
     std::erase(cache_.pictures, picture);
-    std::erase(cache_.asked, picture);
     std::erase(cache_.prepared, picture);
     if (cache_.decoding == picture) cache_.decoding = nullptr;
     delete picture;
 }
 
+bool OnWorker() { return cache_.onWorker || DecodesOnWorkers(); }
+
 size_t Budget() {
     if (cache_.budget != 0) return cache_.budget;
-    return DecodesOnWorkers() ? kWindowPictureBudget : kHeadlessPictureBudget;
+    return OnWorker() ? kWindowPictureBudget : kHeadlessPictureBudget;
 }
 
-// Never drawn before drawn, the last loaded first; then the least lately drawn.
+// Never drawn before drawn, the last loaded first; then the least lately drawn;
+// prepared ones last, the one wanted soonest the very last.
 bool GoesBefore(const Picture* a, const Picture* b) {
     if (a->lastDrawn != b->lastDrawn) return a->lastDrawn < b->lastDrawn;
     return a->lastDrawn < 0 && a->loadOrder > b->loadOrder;
 }
 
+// What was drawn lately stays; a prepared picture only counts as drawn ahead,
+// so that preparing can never hold more than the budget.
 bool MayLetGo(const Picture& picture, int now) {
-    return !picture.pixels.empty() && (picture.lastDrawn < 0 || now - picture.lastDrawn > kKeptFrames);
+    return !picture.pixels.empty() &&
+           (picture.lastDrawn < 0 || picture.lastDrawn > now || now - picture.lastDrawn > kKeptFrames);
 }
 
 size_t BytesWhenDecoded(const Picture& picture) { return size_t(picture.width) * picture.height * sizeof(uint32_t); }
@@ -119,6 +126,23 @@ Picture* NewPicture(const std::string& path, int colourDepth, PictureSize size, 
     return picture;
 }
 
+// Lets go of the pictures that go first until `bytes` more fit in the budget
+// (or none is left that may go).
+void MakeRoom(size_t bytes) {
+    const size_t budget = Budget();
+    if (cache_.bytes + bytes <= budget) return;
+    const int now = PresentedFrames();
+    std::vector<Picture*> candidates;
+    for (Picture* picture : cache_.pictures) {
+        if (MayLetGo(*picture, now)) candidates.push_back(picture);
+    }
+    std::sort(candidates.begin(), candidates.end(), GoesBefore);
+    for (Picture* picture : candidates) {
+        if (cache_.bytes + bytes <= budget) break;
+        LetGo(*picture);
+    }
+}
+
 SharedPicture AddPicture(Picture* picture) {
     picture->loadOrder = ++cache_.loads;
     cache_.pictures.push_back(picture);
@@ -139,26 +163,49 @@ Picture* TakeFirst(std::vector<Picture*>& queue) {
     return picture;
 }
 
+// Takes a decoding's pixels in and counts them. False when it failed.
+bool TakeIn(Picture& picture, std::optional<DecodedImage>& image) {
+    if (!TakePixels(picture, image)) return false;
+    Count(picture);
+    TrimPictures();
+    return true;
+}
+
+// The worker is done with the picture it had (or given up on).
+Picture* TakeFromWorker() {
+    Picture* picture = cache_.decoding;
+    cache_.decoding = nullptr;
+    if (picture) picture->decoding = false;
+    return picture;  // nullptr when it was deleted meanwhile
+}
+
 void CollectDecoded() {
     std::optional<std::optional<DecodedImage>> done = TakeDecodedPicture();
     if (!done) return;
-    Picture* picture = cache_.decoding;
-    cache_.decoding = nullptr;
-    if (!picture) return;  // deleted meanwhile
-    picture->decoding = false;
-    if (!TakePixels(*picture, *done)) return;
-    Count(*picture);
-    TrimPictures();
+    if (Picture* picture = TakeFromWorker()) TakeIn(*picture, *done);
 }
 
-// What a frame asked for first, then what a scene is about to draw; else,
-// once the loads are done, a picture never decoded, in load order, that fits
-// in what the budget has left.
+// The pixels now, on this thread: the worker's result when it has finished
+// the picture, else decoded here. A worker still at it is not waited for: on
+// a busy machine its lowered priority may keep it from finishing for a long
+// time, so its result is let go when it comes. False when decoding fails.
+bool DecodeNow(Picture& picture) {
+    if (cache_.decoding == &picture) {
+        CollectDecoded();
+        if (!picture.pixels.empty()) return true;
+        if (picture.lost) return false;
+        TakeFromWorker();
+    }
+    MakeRoom(BytesWhenDecoded(picture));
+    std::optional<DecodedImage> image = ReadPicture(picture.path, picture.colourDepth);
+    return TakeIn(picture, image);
+}
+
+// What a scene is about to draw first; else, once the loads are done, a
+// picture never decoded, in load order, that fits in what the budget has left.
 Picture* NextToDecode() {
-    for (std::vector<Picture*>* queue : {&cache_.asked, &cache_.prepared}) {
-        while (Picture* picture = TakeFirst(*queue)) {
-            if (picture->pixels.empty() && !picture->lost) return picture;
-        }
+    while (Picture* picture = TakeFirst(cache_.prepared)) {
+        if (picture->pixels.empty() && !picture->lost) return picture;
     }
     if (LoadsWaiting()) return nullptr;  // the loads come first
     for (Picture* picture : cache_.pictures) {
@@ -182,21 +229,19 @@ SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureS
     return AddPicture(NewPicture(path, colourDepth, size, std::move(frames)));
 }
 
+// A headless run decodes a picture at its first draw; the real window has it
+// decoded ahead, and a frame that draws it before then catches up: it is late
+// rather than without the picture.
 const uint32_t* PixelsForDrawing(Picture& picture) {
     picture.lastDrawn = std::max(PresentedFrames(), 0);
     if (picture.lost) return nullptr;
-    // The worker may have finished it since the last frame ended.
-    if (picture.pixels.empty() && cache_.decoding == &picture) CollectDecoded();
     if (picture.pixels.empty()) {
-        if (DecodesOnWorkers()) {
-            Queue(cache_.asked, picture);
-            ++cache_.skippedDraws;
+        const bool catchUp = OnWorker();
+        cache_.catchUps += catchUp;
+        if (!DecodeNow(picture)) {
+            cache_.skippedDraws += catchUp;
             return nullptr;
         }
-        std::optional<DecodedImage> image = ReadPicture(picture.path, picture.colourDepth);
-        if (!TakePixels(picture, image)) return nullptr;
-        Count(picture);
-        TrimPictures();
     }
     return picture.pixels.data();
 }
@@ -206,34 +251,29 @@ void PreparePicture(Picture& picture) {
     if (picture.pixels.empty() && !picture.lost) Queue(cache_.prepared, picture);
 }
 
+void PreparePictureNow(Picture& picture) {
+    PreparePicture(picture);
+    if (picture.pixels.empty() && !picture.lost) DecodeNow(picture);
+}
+
 void DecodePicturesAhead() {
     CollectDecoded();
     if (!PictureDecoderIdle()) return;
     Picture* picture = NextToDecode();
     if (!picture) return;
+    MakeRoom(BytesWhenDecoded(*picture));
     picture->decoding = true;
     cache_.decoding = picture;
     DecodePictureInBackground(picture->path, picture->colourDepth);
 }
 
-void TrimPictures() {
-    const size_t budget = Budget();
-    if (cache_.bytes <= budget) return;
-    const int now = PresentedFrames();
-    std::vector<Picture*> candidates;
-    for (Picture* picture : cache_.pictures) {
-        if (MayLetGo(*picture, now)) candidates.push_back(picture);
-    }
-    std::sort(candidates.begin(), candidates.end(), GoesBefore);
-    for (Picture* picture : candidates) {
-        if (cache_.bytes <= budget) break;
-        LetGo(*picture);
-    }
-}
+void TrimPictures() { MakeRoom(0); }
 
 size_t PictureBytes() { return cache_.bytes; }
 
 long SkippedPictureDraws() { return cache_.skippedDraws; }
+
+long PictureCatchUps() { return cache_.catchUps; }
 
 size_t MostPictureBytes() { return cache_.mostBytes; }
 
@@ -242,12 +282,14 @@ void SetPictureBudget(size_t bytes) {
     TrimPictures();
 }
 
+void DecodePicturesOnWorker(bool on) { cache_.onWorker = on; }
+
 void ResetPictureCache() {
     StopPictureDecoder();
-    if (cache_.decoding) cache_.decoding->decoding = false;
-    cache_.decoding = nullptr;
-    cache_.asked.clear();
+    TakeFromWorker();
+    cache_.onWorker = false;
     cache_.prepared.clear();
+    cache_.catchUps = 0;
     cache_.skippedDraws = 0;
     cache_.mostBytes = cache_.bytes;
     cache_.budget = 0;

@@ -7,9 +7,9 @@
 //
 // A picture the archive's index describes is loaded without decoding it at
 // all. A headless run decodes it when a frame's pixels first need it; the
-// real window decodes on a worker thread, ahead of need while there is room,
-// and never inside a frame: a picture drawn before its pixels are there is
-// asked for at once and shows a frame or two later.
+// real window decodes on a worker thread, ahead of need while there is room.
+// A frame that draws a picture no worker has reached yet decodes it itself (a
+// catch-up): the frame may be late, but it is never without the picture.
 #pragma once
 
 #include <SDL.h>
@@ -49,19 +49,21 @@ SharedPicture KeepPicture(DecodedImage image, const std::string& path, int colou
 // A picture known only by its size so far: decoded when it is needed.
 SharedPicture DescribePicture(const std::string& path, int colourDepth, PictureSize size, std::vector<SDL_Rect> frames);
 
-// The pixels for a draw in the current frame, decoded again if they were let
-// go; nullptr when that fails (reported once), and in the real window while
-// the worker still decodes them.
+// The pixels for a draw in the current frame, decoded now if they are not
+// there (waiting for the worker if it has the picture); nullptr when that
+// fails (reported once).
 const uint32_t* PixelsForDrawing(Picture& picture);
 
 // Real window: a picture a scene is about to draw. It is decoded before any
 // other the frames have not asked for, and kept as if drawn some while from
 // now (until it is drawn), so that the others make room for it first.
 void PreparePicture(Picture& picture);
+// The same, decoded before this returns.
+void PreparePictureNow(Picture& picture);
 
 // Real window, once a frame: takes in what the worker decoded and gives it the
-// next picture: one a frame asked for, else one being prepared, else one never
-// decoded yet, in load order, while the budget has room for it.
+// next picture: one being prepared, else one never decoded yet, in load
+// order, while the budget has room for it.
 void DecodePicturesAhead();
 
 // Lets go of the pictures drawn least lately while over the budget. Safe at
@@ -72,10 +74,15 @@ void TrimPictures();
 size_t PictureBytes();
 size_t MostPictureBytes();
 
+// Tests: decode as the real window does (ahead on the worker, frames catching
+// up), though headless; until the cache is reset.
+void DecodePicturesOnWorker(bool on);
+
 // The budget in bytes. A real window keeps more, so that a battle's pictures
-// stay decoded from one battle to the next; a headless run draws pixels only
-// for its screenshots and keeps less. Tests set their own.
-constexpr size_t kWindowPictureBudget = size_t{96} << 20;
+// stay decoded from one battle to the next (and no more, so that the whole
+// game stays within 140 MB); a headless run draws pixels only for its
+// screenshots and keeps less. Tests set their own.
+constexpr size_t kWindowPictureBudget = size_t{88} << 20;
 constexpr size_t kHeadlessPictureBudget = size_t{32} << 20;
 void SetPictureBudget(size_t bytes);
 void ResetPictureCache();  // the budget back to its default, the worker's work dropped

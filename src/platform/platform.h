@@ -75,8 +75,11 @@ const char* PresentingWay();
 // was still busy with the frame before, and a later picture went instead.
 long FramesNotTakenByDisplay();
 // Draws the window left out since the start because the picture's pixels were
-// not decoded yet (the picture shows a frame or two late: a flicker).
+// not there (0 unless a picture could not be decoded when a frame drew it).
 long SkippedPictureDraws();
+// Pictures the window decoded for the frame that drew them, no worker having
+// reached them yet (that frame was late rather than without them).
+long PictureCatchUps();
 // The sound's way to the audio device since the start: frames the device had
 // to mix itself because the game was late with them (a stalled frame),
 // frames dropped because the device was behind the game's clock, and frames
@@ -138,6 +141,10 @@ void SetImageColourDepth(int bits);  // 16 or 32, for images made afterwards
 // and keeps them, so that they show from their first frame. Frames of one
 // grid share a picture; invalid handles are passed over.
 void PrepareImages(const int* images, int count);
+// The same before this returns, for images the very next frame draws: the
+// window finishes their background loads (and those queued before them) and
+// decodes them now. A headless run keeps its own pace for both.
+void PrepareImagesNow(const int* images, int count);
 
 // ---- Sounds ----
 void SetSoundLoadMode(int mode);

@@ -72,6 +72,7 @@ struct FrameStats {
     const char* presentingWay = "";
     long skippedDraws = 0;
     long framesNotTaken = 0;
+    long catchUps = 0;
     SoundDelivery sound{};
     Clock::time_point loadingStart{};
     double loadingMs = -1;
@@ -161,6 +162,7 @@ void NoteMemoryUse() {
     stats_->presentingWay = PresentingWay();
     stats_->skippedDraws = SkippedPictureDraws();
     stats_->framesNotTaken = FramesNotTakenByDisplay();
+    stats_->catchUps = PictureCatchUps();
     stats_->sound = SoundDeliveryFigures();
 }
 
@@ -181,6 +183,7 @@ FrameStatsSummary SummariseFrameStats() {
     summary.loadingMs = stats_->loadingMs;
     summary.skippedDraws = stats_->skippedDraws;
     summary.framesNotTaken = stats_->framesNotTaken;
+    summary.catchUps = stats_->catchUps;
     return summary;
 }
 
@@ -193,6 +196,8 @@ void PrintFrameStats(std::FILE* out) {
     if (*stats_->presentingWay) std::fprintf(out, "shown    through %s\n", stats_->presentingWay);
     PrintSlowestFrames(out, summary);
     std::fprintf(out, "skipped  %ld draws of pictures not decoded yet\n", summary.skippedDraws);
+    std::fprintf(out, "catch-up %ld pictures decoded for the frame that drew them, no worker having reached them\n",
+                 summary.catchUps);
     std::fprintf(out, "display  %ld frames not taken, the display still busy with the one before\n",
                  summary.framesNotTaken);
     std::fprintf(out, "sound    %lld frames mixed late by the audio device, %lld dropped behind it, %lld left silent\n",

@@ -27,6 +27,7 @@ struct FrameStatsSummary {
     int slowestCount = 0;
     double loadingMs = -1;    // the background batch, queued to nothing pending; -1: none
     long skippedDraws = 0;    // pictures left out of a frame, their pixels not decoded yet
+    long catchUps = 0;        // pictures decoded for the frame that drew them
     long framesNotTaken = 0;  // frames the display was too busy to take
 };
 
@@ -40,7 +41,7 @@ void MarkFrameEnd();
 void MarkLoadingQueued();
 void MarkLoadingDone();
 // Called before the platform ends, while everything is still loaded: the
-// memory by part and the draws skipped.
+// memory by part, the draws skipped and the pictures caught up.
 void NoteMemoryUse();
 // For tests: one frame with the given times.
 void RecordFrameTimes(double workMs, double presentMs, const char* scene = "");

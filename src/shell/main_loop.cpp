@@ -267,6 +267,7 @@ int StartUp(const StartOptions& options) {
     ShowMouseCursor(0);
     LoadScreenAssets();
     QueueAllAssets(options.start == StartScene::Launcher);
+    PrepareImagesNow(&assets.Black, 1);  // the fade over the loading screen, from its first frame
     InitEnemyTypes();
     InitWeaponTable();
     EnterStartScene(options);

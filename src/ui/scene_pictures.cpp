@@ -58,6 +58,7 @@ void AddCommonBattlePictures(std::vector<int>& images) {
                             a.Gauge_Skill_b,
                             DeathScreenPicture(),
                             a.pause,
+                            a.HelpScreen_s,
                             a.table,
                             a.button00,
                             a.button01,
