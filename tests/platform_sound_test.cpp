@@ -235,6 +235,18 @@ TEST_F(SoundTest, TheClockIsMixedSampleForSampleIntoACapture) {
         << "the tone starts at the clock's 10 ms, and leaves the limiter after its delay";
 }
 
+// The clock read just after a sleep may be a little short of where the sleep
+// took the sound; that time is not mixed again. A clock set back further
+// counts on from there.
+TEST_F(SoundTest, AClockJustShortOfASleepsEndMixesNoTimeTwice) {
+    int heard = 0;
+    SetSoundSink([&heard](const float*, int frames) { heard += frames; });
+    for (const int clockMs : {17, 16, 34, 33, 33, 51}) FollowSoundClock(clockMs);
+    EXPECT_EQ(heard, 51 * 441 / 10);
+    for (const int clockMs : {5000, 100, 117}) FollowSoundClock(clockMs);
+    EXPECT_EQ(heard, (5000 + 17) * 441 / 10);
+}
+
 // A volume set during a frame is heard from the clock's time of that frame
 // on: at once, in the very samples the device takes next.
 TEST_F(SoundTest, AVolumeChangeIsHeardFromTheFramesClockOn) {

@@ -40,6 +40,9 @@ namespace {
 constexpr int kSoundSlots = 1024;
 // Longest gap the clock moves voices over in one go (keeps positions in range).
 constexpr int kLongestClockStepMs = 60 * 60 * 1000;
+// A clock read this little behind where the last sleep took the sound is still
+// catching up with the sleep, not set back.
+constexpr int kClockCatchUpMs = 1000;
 constexpr int16_t kSilentFrame[2] = {0, 0};
 constexpr int kMixBlockFrames = 1024;  // mixed at a time on the game's thread
 // The device's lead: a frame's work, with room for a slower one, and one
@@ -444,8 +447,14 @@ void FollowSoundClock(int clockMs) {
     Timeline& timeline = table_.timeline;
     // Unsigned, so that the real clock wrapping round still gives the gap.
     const int elapsed = static_cast<int>(unsigned(clockMs) - unsigned(timeline.clockMs));
+    // A sleep moves the sound on to its end at once, and the clock read after
+    // it may still be a little short of that (whole milliseconds, an early
+    // wake): the sound stays where the sleep took it, or that time would be
+    // mixed twice and the sound run ahead of the clock. A clock set back
+    // further counts on from where it is now.
+    if (elapsed < 0 && elapsed > -kClockCatchUpMs) return;
     timeline.clockMs = clockMs;
-    if (elapsed <= 0) return;  // a clock set back counts on from where it is now
+    if (elapsed <= 0) return;
     timeline.elapsedMs += static_cast<uint64_t>(std::min(elapsed, kLongestClockStepMs));
     const uint64_t target = timeline.elapsedMs * kMixRate / 1000;
     if (target <= timeline.frames) return;  // the device mixed this while the game stalled
